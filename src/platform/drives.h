@@ -1,0 +1,37 @@
+// DOS drives and paths on native directories. KESTOV_DRIVE_C=/srv/bbs makes that directory C:\ .
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace kestov {
+
+inline constexpr std::string_view kDriveVariablePrefix = "KESTOV_DRIVE_";
+
+/// Takes the drives and the current directory from the environment anew.
+void MountDrives();
+
+bool DriveIsValid(char letter);
+
+/// The current drive and directory in upper case, ending in a backslash.
+std::string DirCurrent();
+
+struct DriveSpace {
+  std::uint64_t total_bytes = 0;
+  std::uint64_t free_bytes = 0;
+};
+
+/// All zero for a drive that is not valid.
+DriveSpace DriveSpaceInfo(char letter);
+
+/// Where a DOS path lies. Every directory on the way must exist; the last name need not.
+Result<std::string> NativePath(std::string_view path);
+
+/// The upper-case DOS path of a native one that lies in a drive.
+std::optional<std::string> DosPath(const std::string& native_path);
+
+}  // namespace kestov

@@ -1,0 +1,86 @@
+// Files and directories by their DOS paths, with DOS sharing between handles and processes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/result.h"
+
+namespace kestov {
+
+/// Readers deny nothing. Writers deny writing, so a second one gets kSharingConflict at once.
+enum class OpenMode {
+  kRead,
+  kUpdate,          ///< Read and write a file that exists.
+  kUpdateOrCreate,  ///< The same; a missing file is created empty.
+  kCreate,          ///< Start from an empty file, whether or not there was one.
+  kCreateNew,       ///< The same, but refused with kFileExists when there is one.
+  kAppend,          ///< Every write goes whole to the end; appenders do not shut each other out.
+  kReplace,         ///< Write a work file beside the path; Close() renames it over the old file.
+};
+
+/// An open file. Nothing is buffered. A kReplace file that is never closed leaves no trace.
+class File {
+ public:
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  const std::string& path() const { return path_; }
+  std::int64_t Length() const;
+
+  /// Reads until the buffer is full or the file ends, and gives the number of bytes.
+  Result<std::size_t> ReadUpTo(std::int64_t position, std::span<char> buffer) const;
+  /// Fills the whole buffer, or fails with kInputPastEnd.
+  Status Read(std::int64_t position, std::span<char> buffer) const;
+  Status Write(std::int64_t position, std::string_view bytes);
+
+  DateTime Stamp() const;
+  Status SetStamp(const DateTime& stamp);
+
+  Status Close();
+
+ private:
+  friend Result<File> FileOpenShared(std::string_view path, OpenMode mode);
+
+  File(int descriptor, std::string_view path) : descriptor_(descriptor), path_(path) {}
+  static Result<File> OpenNative(const std::string& native, std::string_view path, OpenMode mode);
+  static Result<File> OpenBeside(const std::string& native, std::string_view path);
+  Status TakePlaceOfTarget();
+  void Abandon();
+
+  int descriptor_;
+  std::string path_;
+  std::string work_file_;  ///< Native paths, while a replacement is pending.
+  std::string target_;
+};
+
+Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRead);
+
+/// True for a file, false for a directory.
+bool FileExists(std::string_view path);
+Result<std::int64_t> FileSizeByName(std::string_view path);
+/// True when both paths lead to one file that exists.
+bool IsSameFile(std::string_view one, std::string_view other);
+
+/// Like writing, deleting and renaming are refused while a writer holds the file.
+Status FileDelete(std::string_view path);
+/// Refused with kFileExists when the new name is taken.
+Status FileRename(std::string_view from, std::string_view to);
+
+/// Fails with kPathNotFound, or with kInvalidDrive for an unusable drive or a misplaced colon.
+Status DirectoryExists(std::string_view path);
+/// Succeeds also when the directory is already there.
+Status DirectoryCreate(std::string_view path);
+
+/// The number of files in a directory; 0 when it cannot be read.
+int FileCount(std::string_view directory);
+/// The names, sorted and in upper case, of a directory's files that match a pattern with * and ?.
+std::vector<std::string> DirNames(std::string_view directory, std::string_view pattern);
+
+}  // namespace kestov

@@ -1,0 +1,135 @@
+#include "platform/signals.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <tuple>
+
+#include "platform/drives.h"
+
+namespace kestov {
+namespace {
+
+// Plain globals, because the handlers read them.
+termios users_modes;
+volatile std::sig_atomic_t in_key_mode = 0;
+volatile std::sig_atomic_t display_taken = 0;
+volatile std::sig_atomic_t redraw_wanted = 0;
+volatile std::sig_atomic_t has_file_to_remove = 0;
+std::array<char, PATH_MAX> file_to_remove;
+
+void Send(std::string_view bytes) { std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size()); }
+
+void RestoreTerminalBelowScreen() {
+  const bool was_taken = display_taken != 0;
+  RestoreTerminal();
+  if (was_taken) Send("\x1B[24;1H\n");
+}
+
+void OnCrash(int signal_number) {
+  RestoreTerminalBelowScreen();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void OnTermination(int signal_number) {
+  CleanUpAfterCutShort();
+  OnCrash(signal_number);
+}
+
+void OnSuspend(int /*signal_number*/) {
+  const int saved_errno = errno;
+  RestoreTerminalBelowScreen();
+  std::raise(SIGSTOP);
+  errno = saved_errno;
+}
+
+void OnDisplayDisturbed(int /*signal_number*/) { redraw_wanted = 1; }
+
+/// The failing write reports these. Unlike an ignored signal, a handled one is not inherited.
+void OnFailedWrite(int /*signal_number*/) {}
+
+/// A signal that our starter ignores (nohup) or handles (a sanitizer) stays theirs.
+void Handle(std::initializer_list<int> signal_numbers, void (*handler)(int)) {
+  for (const int signal_number : signal_numbers) {
+    struct sigaction action {};
+    sigaction(signal_number, nullptr, &action);
+    if (action.sa_handler != SIG_DFL) continue;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  Handle({SIGINT, SIGHUP, SIGTERM, SIGQUIT}, OnTermination);
+  Handle({SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}, OnCrash);
+  Handle({SIGTSTP}, OnSuspend);
+  Handle({SIGWINCH, SIGCONT}, OnDisplayDisturbed);
+  Handle({SIGPIPE, SIGXFSZ}, OnFailedWrite);
+}
+
+void EnterKeyMode() {
+  if (in_key_mode != 0 || tcgetattr(STDIN_FILENO, &users_modes) != 0) return;
+  termios modes = users_modes;
+  modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  modes.c_iflag &= ~(IXON | ICRNL | INLCR | ISTRIP);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  in_key_mode = 1;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+void NoteDisplayTaken() { display_taken = 1; }
+
+void RestoreTerminal() {
+  if (display_taken != 0) Send("\x1B[0m\x1B[?7h\x1B[0 q\x1B[?25h");
+  if (in_key_mode != 0) tcsetattr(STDIN_FILENO, TCSANOW, &users_modes);
+  display_taken = 0;
+  in_key_mode = 0;
+}
+
+bool TakeRedrawRequest() {
+  if (redraw_wanted == 0) return false;
+  redraw_wanted = 0;
+  return true;
+}
+
+bool WaitForInput(int milliseconds) {
+  // Blocked until the wait begins, so that a resize just before it is not slept through.
+  sigset_t disturbances;
+  sigset_t usual;
+  sigemptyset(&disturbances);
+  sigaddset(&disturbances, SIGWINCH);
+  sigaddset(&disturbances, SIGCONT);
+  sigprocmask(SIG_BLOCK, &disturbances, &usual);
+
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const timespec limit{0, milliseconds < 0 ? 0 : milliseconds * 1'000'000L};
+  const bool endless = milliseconds < 0 && redraw_wanted == 0;
+  const int ready = ppoll(&input, 1, endless ? nullptr : &limit, &usual);
+  sigprocmask(SIG_SETMASK, &usual, nullptr);
+  return ready > 0;
+}
+
+void RemoveWhenCutShort(std::string_view path) {
+  has_file_to_remove = 0;
+  const Result<std::string> native = NativePath(path);
+  if (!native || native->size() >= file_to_remove.size()) return;
+  file_to_remove[native->copy(file_to_remove.data(), native->size())] = '\0';
+  has_file_to_remove = 1;
+}
+
+void CleanUpAfterCutShort() {
+  if (has_file_to_remove != 0) unlink(file_to_remove.data());
+  has_file_to_remove = 0;
+}
+
+}  // namespace kestov

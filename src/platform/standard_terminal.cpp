@@ -1,0 +1,140 @@
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "platform/code_page.h"
+#include "platform/frame_encoder.h"
+#include "platform/key_decoder.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+
+namespace kestov {
+namespace {
+
+// The rest of a sequence follows its Esc sooner than this; a person's next key does not.
+constexpr int kSequenceGapMilliseconds = 30;
+constexpr int kForEver = -1;
+
+void Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return;
+    bytes.remove_prefix(std::max<ssize_t>(count, 0));
+  }
+}
+
+DisplaySize MeasureDisplay() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0) return {24, 80};
+  return {size.ws_row, size.ws_col};
+}
+
+int LastRowInUse(const Frame& frame, int display_rows) {
+  const auto is_visible = [](const Cell& cell) {
+    return cell.character != ' ' || (cell.colour & 0x70) != 0;
+  };
+  int row = std::min(display_rows, kScreenRows);
+  while (row > 0 && std::ranges::none_of(frame.rows[row - 1], is_visible)) --row;
+  return row;
+}
+
+class StandardTerminal : public Terminal {
+ public:
+  bool HasDisplay() const override { return has_display_; }
+
+  void Show(const Frame& frame) override {
+    if (TakeRedrawRequest()) shown_.reset();
+    EnterKeyMode();  // An echoed key would spoil the picture.
+    NoteDisplayTaken();
+    Send(EncodeFrame(shown_, frame, MeasureDisplay()));
+    shown_ = frame;
+  }
+
+  void Stream(std::string_view text, Colour colour) override {
+    const bool coloured = has_display_ && colour != kPlainColour;
+    line_ += coloured ? EncodeColour(colour) + ToUtf8(text) + "\x1B[0m" : ToUtf8(text);
+    mid_line_ = mid_line_ || !text.empty();
+    if (has_display_) SendLine();
+  }
+
+  void StreamLineEnd() override {
+    line_ += '\n';
+    mid_line_ = false;
+    SendLine();
+  }
+
+  void Bell() override {
+    if (has_display_) Send("\a");
+  }
+
+  std::optional<Key> ReadKey() override {
+    SendLine();
+    while (PeekKey() == key::kNone) {
+      if (input_ended_) return std::nullopt;
+      if (TakeRedrawRequest() && shown_) Show(*std::exchange(shown_, std::nullopt));
+      Receive(kForEver);
+    }
+    return std::exchange(next_key_, key::kNone);
+  }
+
+  Key PeekKey() override {
+    EnterKeyMode();
+    while (next_key_ == key::kNone && (!input_.empty() || Receive(0))) {
+      std::optional<DecodedKey> decoded = DecodeKey(input_);
+      if (!decoded && Receive(kSequenceGapMilliseconds)) continue;
+      if (!decoded) decoded = DecodeUnfinishedKey(input_);
+      input_.erase(0, decoded->length);
+      next_key_ = decoded->key;
+    }
+    return next_key_;
+  }
+
+  void DiscardKeys() override {
+    // What a pipe holds was not typed too early: it is the answers.
+    if (tcflush(STDIN_FILENO, TCIFLUSH) != 0) return;
+    input_.clear();
+    next_key_ = key::kNone;
+  }
+
+  void Release() override {
+    if (mid_line_) StreamLineEnd();
+    RestoreTerminal();
+    if (!shown_) return;
+    const int last_row = LastRowInUse(*shown_, MeasureDisplay().rows);
+    Send(last_row == 0 ? EncodeMove({1, 1}) : EncodeMove({last_row, 1}) + '\n');
+    Send("\x1B[J");
+    shown_.reset();
+  }
+
+ private:
+  void SendLine() { Send(std::exchange(line_, {})); }
+
+  /// True when bytes arrived.
+  bool Receive(int milliseconds) {
+    if (input_ended_ || !WaitForInput(milliseconds)) return false;
+    std::array<char, 256> bytes{};
+    const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+    if (count > 0) input_.append(bytes.data(), count);
+    input_ended_ = count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN);
+    return count > 0;
+  }
+
+  const bool has_display_ = isatty(STDOUT_FILENO) != 0;
+  std::optional<Frame> shown_;
+  std::string line_;
+  bool mid_line_ = false;
+  std::string input_;
+  Key next_key_ = key::kNone;
+  bool input_ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Terminal> MakeStandardTerminal() { return std::make_unique<StandardTerminal>(); }
+
+}  // namespace kestov

@@ -1,0 +1,48 @@
+// File names, error texts and whole-file operations.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/file_system.h"
+
+namespace kestov {
+
+std::string_view DosErrorText(DosErrorCode code);
+
+/// True for a well-formed DOS file name, with or without a drive and directories.
+bool FileNameValid(std::string_view name);
+/// True for a name that stays inside the directory it is joined to. Every name that comes out of
+/// a record must pass this before it is used in a path.
+bool IsPlainFileName(std::string_view name);
+
+/// The directory ending in a backslash; an empty one, which is the current directory, stays empty.
+std::string WithBackslash(std::string_view directory);
+/// The path up to and including its last separator, and what follows it.
+std::string DirectoryOf(std::string_view path);
+std::string FileNameOf(std::string_view path);
+/// The name up to its first ".".
+std::string BaseName(std::string_view name);
+
+/// Like FileOpenShared, but waits a few seconds for another writer to let go.
+Result<File> FileOpenPatiently(std::string_view path, OpenMode mode);
+
+/// Creates an empty file, or empties the one that is there.
+Status FileCreate(std::string_view path);
+/// Like FileDelete, but a file that is not there is no failure.
+Status FileDeleteIfPresent(std::string_view path);
+/// Copies content and stamp. An old target stays until the copy is whole. Copying a file onto
+/// itself is refused with kAccessDenied.
+Status FileCopy(std::string_view source, std::string_view target);
+
+Result<std::string> FileReadAll(std::string_view path);
+/// Gives the file this content. The old content stays until the new one is whole.
+Status FileReplace(std::string_view path, std::string_view content);
+
+/// The lines of a text, ended by CR LF, a lone LF or a lone CR. A final ^Z is dropped.
+std::vector<std::string> SplitLines(std::string_view text);
+Result<std::vector<std::string>> LoadTextFile(std::string_view path);
+
+}  // namespace kestov

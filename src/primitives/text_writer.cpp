@@ -1,0 +1,47 @@
+#include "primitives/text_writer.h"
+
+namespace kestov {
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
+
+}  // namespace
+
+Result<TextWriter> TextWriter::Open(std::string_view path, OpenMode mode) {
+  Result<File> file = FileOpenShared(path, mode);
+  if (!file) return file.error();
+  return TextWriter(*std::move(file));
+}
+
+TextWriter& TextWriter::Tab(int column) {
+  if (LineLength() >= column) EndLine();
+  return PadTo(column);
+}
+
+TextWriter& TextWriter::PadTo(int column) {
+  if (LineLength() < column) buffer_.append(column - 1 - LineLength(), ' ');
+  return *this;
+}
+
+void TextWriter::EndLine() {
+  buffer_ += kCrLf;
+  if (buffer_.size() >= kBufferSize) Flush();
+  line_start_ = buffer_.size();
+}
+
+void TextWriter::Flush() {
+  if (status_) status_ = file_.Write(written_, buffer_);
+  written_ += std::ssize(buffer_);
+  buffer_.clear();
+  line_start_ = 0;
+}
+
+Status TextWriter::Close() {
+  Flush();
+  // Dropped without being closed, a replacement leaves the old file in place.
+  File file = std::move(file_);
+  if (status_) status_ = file.Close();
+  return status_;
+}
+
+}  // namespace kestov

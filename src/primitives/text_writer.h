@@ -1,0 +1,53 @@
+// Writes a text file through a buffer, with CR LF line ends and tab stops.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "primitives/text.h"
+
+namespace kestov {
+
+/// Pieces are whatever Concat() takes. The first failure sticks, and Close() reports it; what is
+/// not closed is lost.
+class TextWriter {
+ public:
+  /// kCreate for what the next run makes again, kReplace where the old file must survive a failure.
+  static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kCreate);
+
+  template <typename... Pieces>
+  TextWriter& Write(const Pieces&... pieces) {
+    (AppendPiece(buffer_, pieces), ...);
+    return *this;
+  }
+
+  /// Writes the pieces and ends the line.
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    Write(pieces...);
+    EndLine();
+  }
+
+  /// Blanks up to the column; on the next line when this one is already past it.
+  TextWriter& Tab(int column);
+  /// Blanks up to the column; none when the line is already past it.
+  TextWriter& PadTo(int column);
+
+  const std::string& path() const { return file_.path(); }
+  Status Close();
+
+ private:
+  explicit TextWriter(File file) : file_(std::move(file)) {}
+  int LineLength() const { return static_cast<int>(buffer_.size() - line_start_); }
+  void EndLine();
+  void Flush();
+
+  File file_;
+  std::int64_t written_ = 0;
+  std::string buffer_;
+  std::size_t line_start_ = 0;
+  Status status_;
+};
+
+}  // namespace kestov

@@ -1,0 +1,104 @@
+// The host's user base: record n of both files describes the same user.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "primitives/dates.h"
+#include "primitives/numbers.h"
+#include "records/fields.h"
+#include "records/packed_date.h"
+
+namespace kestov {
+
+inline constexpr std::string_view kUsersFile = "USERS.BBS";
+inline constexpr std::string_view kUsersExtFile = "USERSEXT.BBS";
+
+enum class UserStatus : std::uint8_t {
+  kAnsi = 128,
+  kMailCheck = 64,
+  kNoKill = 16,
+  kMorePrompts = 8,
+  kNeverUpgrade = 1,
+};
+
+enum class UserOption : std::uint8_t {
+  kHotKeys = 128,
+  kNoRatio = 16,
+  kClearScreen = 8,
+  kFullScreenEditor = 1,
+};
+
+enum class UserTrait : std::uint8_t { kFemale = 16, kNewFilesCheck = 4, kHidden = 2 };
+
+/// A record of USERS.BBS.
+struct HostUserRecord {
+  CountedText<35> name;
+  CountedText<35> alias;
+  CountedText<15> reference;
+  Word level;
+  Flags<UserStatus> status;
+  Flags<UserOption> options;
+  Flags<UserTrait> traits;
+  HostBytes<1> host_93;
+  AccessFlags flags;
+  CountedText<14> data_phone;
+  CountedText<14> voice_phone;
+};
+static_assert(sizeof(HostUserRecord) == 128 && offsetof(HostUserRecord, level) == 88 &&
+              offsetof(HostUserRecord, voice_phone) == 113);
+
+/// A record of USERSEXT.BBS.
+struct HostUserExtRecord {
+  CountedText<25> location;
+  Long last_call;  ///< For UnpackDateTime().
+  HostBytes<4> host_30;
+  Word messages_posted;
+  Word calls;
+  Word uploads;
+  Word kilobytes_today;
+  Word minutes_today;
+  Word downloads;
+  Long upload_kilobytes;
+  Long download_kilobytes;
+  HostBytes<2> host_54;
+  Word banked_minutes;
+  Word banked_kilobytes;
+  Word file_points;
+  HostBytes<2> host_62;
+  CountedText<40> comment;
+  HostBytes<5> host_105;
+  std::uint8_t screen_lines;
+  CountedText<8> language;
+  Word credit;
+  Word birth_year;
+  std::uint8_t birth_month;
+  std::uint8_t birth_day;
+  HostBytes<4> host_126;
+  HostPackedDate expiry;
+  HostPackedDate first_call;
+  HostPackedDate last_file_scan;
+  HostBytes<1> host_136;
+  std::uint8_t file_area;
+  HostBytes<11> host_138;
+  CountedText<35> forward_to;
+  std::uint8_t group;
+  HostBytes<2> host_186;
+  std::uint8_t message_area;
+  HostBytes<131> host_189;
+
+  Date BirthDate() const { return {birth_year, birth_month, birth_day}; }
+
+  /// To the nearest year, on the day of that number. Nothing when the birth date is invalid.
+  std::optional<int> Age(int today) const {
+    const std::optional<int> born = DateToDays(BirthDate());
+    if (!born) return std::nullopt;
+    return static_cast<int>(Round((today - *born) / 365.25));
+  }
+};
+static_assert(sizeof(HostUserExtRecord) == 320 && offsetof(HostUserExtRecord, file_points) == 60 &&
+              offsetof(HostUserExtRecord, birth_year) == 122 &&
+              offsetof(HostUserExtRecord, file_area) == 137 &&
+              offsetof(HostUserExtRecord, message_area) == 188);
+
+}  // namespace kestov
