@@ -50,7 +50,8 @@ void Console::AdvanceRow() {
     return;
   }
   frame_.cursor.row = viewport_bottom_;
-  std::shift_left(frame_.rows.begin() + viewport_top_ - 1, frame_.rows.begin() + viewport_bottom_, 1);
+  std::shift_left(frame_.rows.begin() + viewport_top_ - 1, frame_.rows.begin() + viewport_bottom_,
+                  1);
   frame_.rows[viewport_bottom_ - 1].fill({});
 }
 

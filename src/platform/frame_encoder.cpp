@@ -49,7 +49,8 @@ std::string EncodeColour(Colour colour) {
   // The PC counts blue, green, red; terminals count red, green, blue.
   constexpr std::string_view kHue = "04261537";
   std::string out = (colour & 0x80) != 0 ? "\x1B[0;5;" : "\x1B[0;";
-  out += {(colour & 0x08) != 0 ? '9' : '3', kHue[colour & 7], ';', '4', kHue[(colour >> 4) & 7], 'm'};
+  out +=
+      {(colour & 0x08) != 0 ? '9' : '3', kHue[colour & 7], ';', '4', kHue[(colour >> 4) & 7], 'm'};
   return out;
 }
 

@@ -94,7 +94,8 @@ std::optional<DecodedKey> DecodeSequence(std::string_view input) {
   const std::size_t semicolon = parameters.find(';');
   const int modifiers =
       semicolon == std::string_view::npos ? 0 : Parameter(parameters.substr(semicolon + 1)) - 1;
-  const Key plain = input[end] == '~' ? KeyOfNumber(Parameter(parameters)) : KeyOfLetter(input[end]);
+  const Key plain =
+      input[end] == '~' ? KeyOfNumber(Parameter(parameters)) : KeyOfLetter(input[end]);
   return DecodedKey{WithModifiers(plain, modifiers), end + 1};
 }
 

@@ -1,4 +1,5 @@
-// This program's command tail and environment, and the starting of others. No shell reads a command.
+// This program's command tail and environment, and the starting of others. No shell reads a
+// command.
 #pragma once
 
 #include <cstdint>

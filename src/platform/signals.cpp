@@ -23,7 +23,9 @@ volatile std::sig_atomic_t redraw_wanted = 0;
 volatile std::sig_atomic_t has_file_to_remove = 0;
 std::array<char, PATH_MAX> file_to_remove;
 
-void Send(std::string_view bytes) { std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size()); }
+void Send(std::string_view bytes) {
+  std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
+}
 
 void RestoreTerminalBelowScreen() {
   const bool was_taken = display_taken != 0;

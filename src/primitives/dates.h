@@ -36,8 +36,10 @@ int FullYear(int two_digit_year);
 enum class DateOrder { kDayFirst, kMonthFirst };
 
 /// "05-03-1998" and "05-03-98".
-std::string LongDate(const Date& date, DateOrder order = DateOrder::kDayFirst, char separator = '-');
-std::string ShortDate(const Date& date, DateOrder order = DateOrder::kDayFirst, char separator = '-');
+std::string LongDate(const Date& date, DateOrder order = DateOrder::kDayFirst,
+                     char separator = '-');
+std::string ShortDate(const Date& date, DateOrder order = DateOrder::kDayFirst,
+                      char separator = '-');
 /// "1998-03-05".
 std::string IsoDate(const Date& date);
 /// "09:07" and "09:07:05".

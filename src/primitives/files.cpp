@@ -9,38 +9,22 @@ namespace kestov {
 namespace {
 
 constexpr std::pair<int, std::string_view> kErrorTextTable[] = {
-    {7, "Out of memory"},
-    {14, "Out of string space"},
-    {25, "Device fault"},
-    {27, "Out of paper"},
-    {52, "Bad file number"},
-    {53, "File not found"},
-    {57, "Device I/O error"},
-    {58, "File already exists"},
-    {61, "Disk is full"},
-    {62, "Input past end"},
-    {64, "Bad filename"},
-    {67, "Directory is full"},
-    {68, "Device unavailable"},
-    {70, "Write protect violation"},
-    {71, "Drive not ready"},
-    {72, "Disk media error"},
-    {73, "Network not installed"},
-    {74, "Rename across disks"},
-    {75, "Access denied"},
-    {76, "Path not found"},
-    {77, "Invalid drive spec"},
-    {78, "Too many handles"},
-    {79, "Bad FAT image"},
-    {80, "Invalid time data"},
-    {81, "Invalid date data"},
-    {82, "Invalid parameter"},
-    {83, "Buffer too small"},
-    {84, "Current directory renamed"},
-    {85, "Locking conflict"},
-    {86, "Sharing conflict"},
-    {87, "Read-only conflict"},
-    {100, "Insufficient number of elements"},
+    {7, "Out of memory"},          {14, "Out of string space"},
+    {25, "Device fault"},          {27, "Out of paper"},
+    {52, "Bad file number"},       {53, "File not found"},
+    {57, "Device I/O error"},      {58, "File already exists"},
+    {61, "Disk is full"},          {62, "Input past end"},
+    {64, "Bad filename"},          {67, "Directory is full"},
+    {68, "Device unavailable"},    {70, "Write protect violation"},
+    {71, "Drive not ready"},       {72, "Disk media error"},
+    {73, "Network not installed"}, {74, "Rename across disks"},
+    {75, "Access denied"},         {76, "Path not found"},
+    {77, "Invalid drive spec"},    {78, "Too many handles"},
+    {79, "Bad FAT image"},         {80, "Invalid time data"},
+    {81, "Invalid date data"},     {82, "Invalid parameter"},
+    {83, "Buffer too small"},      {84, "Current directory renamed"},
+    {85, "Locking conflict"},      {86, "Sharing conflict"},
+    {87, "Read-only conflict"},    {100, "Insufficient number of elements"},
 };
 
 constexpr std::string_view kSeparators = "\\/:";
@@ -126,7 +110,8 @@ Status FileDeleteIfPresent(std::string_view path) {
 Status FileCopy(std::string_view source, std::string_view target) {
   const Result<File> from = FileOpenShared(source);
   if (!from) return from.error();
-  if (IsSameFile(source, target)) return FileError{DosErrorCode::kAccessDenied, std::string(target)};
+  if (IsSameFile(source, target))
+    return FileError{DosErrorCode::kAccessDenied, std::string(target)};
   Result<File> to = FileOpenShared(target, OpenMode::kReplace);
   if (!to) return to.error();
   Status status = CopyContent(*from, *to);

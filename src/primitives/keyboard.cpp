@@ -25,7 +25,10 @@ class FieldEdit {
       case key::kDel: return Delete();
       case key::kBackspace: return Move(-1) && Delete();
       case key::kIns: inserting_ = !inserting_; return true;
-      case key::Alt('C'): text_ = Blanks(StrLength(text_)); cursor_ = 0; return true;
+      case key::Alt('C'):
+        text_ = Blanks(StrLength(text_));
+        cursor_ = 0;
+        return true;
       case key::Alt('R'): text_ = original_; return true;
       default: return IsPrintableKey(key) && Type(static_cast<char>(key));
     }

@@ -129,9 +129,9 @@ std::string FormatFraction(double number, std::string_view mask) {
   // Fifteen digits drop the binary noise, so that 2.345 rounds up as it reads.
   constexpr int kSignificantDigits = 15;
   std::array<char, 32> text{};
-  const char* const end =
-      std::to_chars(text.begin(), text.end(), number, std::chars_format::general, kSignificantDigits)
-          .ptr;
+  const char* const end = std::to_chars(text.begin(), text.end(), number,
+                                        std::chars_format::general, kSignificantDigits)
+                              .ptr;
   return StrFormatNumber(std::string_view(text.data(), end), mask);
 }
 

@@ -45,7 +45,8 @@ void ScreenPrintAt(std::string_view text, int row, int column, Colour colour) {
   int index = (row - 1) * kScreenColumns + column - 1;
   for (const char character : text) {
     if (index >= kScreenRows * kScreenColumns) return;
-    if (index >= 0) Put(frame.rows[index / kScreenColumns][index % kScreenColumns], character, colour);
+    if (index >= 0)
+      Put(frame.rows[index / kScreenColumns][index % kScreenColumns], character, colour);
     ++index;
   }
 }
@@ -71,7 +72,8 @@ void ScreenBox(Rect frame, BoxStyle style, Colour colour) {
 
 void ScreenScrollUp(Rect region) {
   const auto [top, left, bottom, right] = region;
-  ScreenRestoreRegion({top, left, bottom - 1, right}, ScreenSaveRegion({top + 1, left, bottom, right}));
+  ScreenRestoreRegion({top, left, bottom - 1, right},
+                      ScreenSaveRegion({top + 1, left, bottom, right}));
   ScreenClearRegion({bottom, left, bottom, right}, colour::kKeep);
 }
 

@@ -14,7 +14,7 @@ Result<TextWriter> TextWriter::Open(std::string_view path, OpenMode mode) {
 }
 
 TextWriter& TextWriter::Tab(int column) {
-  if (LineLength() >= column) EndLine();
+  if (LineLength() >= column) Line();
   return PadTo(column);
 }
 
@@ -23,8 +23,8 @@ TextWriter& TextWriter::PadTo(int column) {
   return *this;
 }
 
-void TextWriter::EndLine() {
-  buffer_ += kCrLf;
+void TextWriter::WriteLines(std::string_view lines) {
+  buffer_ += lines;
   if (buffer_.size() >= kBufferSize) Flush();
   line_start_ = buffer_.size();
 }

@@ -25,9 +25,11 @@ class TextWriter {
   /// Writes the pieces and ends the line.
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
-    Write(pieces...);
-    EndLine();
+    Write(pieces...).WriteLines(kCrLf);
   }
+
+  /// Text that brings its own line ends.
+  void WriteLines(std::string_view lines);
 
   /// Blanks up to the column; on the next line when this one is already past it.
   TextWriter& Tab(int column);
@@ -40,7 +42,6 @@ class TextWriter {
  private:
   explicit TextWriter(File file) : file_(std::move(file)) {}
   int LineLength() const { return static_cast<int>(buffer_.size() - line_start_); }
-  void EndLine();
   void Flush();
 
   File file_;

@@ -21,14 +21,16 @@ class LittleEndian {
  public:
   constexpr operator T() const {
     std::make_unsigned_t<T> value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= std::make_unsigned_t<T>{bytes_[i]} << (8 * i);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      value |= std::make_unsigned_t<T>{bytes_[i]} << (8 * i);
     return static_cast<T>(value);
   }
 
   constexpr LittleEndian& operator=(std::int64_t value) {
     using Limits = std::numeric_limits<T>;
     value = std::clamp<std::int64_t>(value, Limits::min(), Limits::max());
-    for (std::size_t i = 0; i < sizeof(T); ++i) bytes_[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      bytes_[i] = static_cast<std::uint8_t>(value >> (8 * i));
     return *this;
   }
 
@@ -112,7 +114,8 @@ class Flags {
   std::uint8_t bits_ = 0;
 };
 
-/// N bytes of numbered flags; bit 0 is the top bit of the first byte. A bit beyond the end is clear.
+/// N bytes of numbered flags; bit 0 is the top bit of the first byte. A bit beyond the end is
+/// clear.
 template <std::size_t N>
 struct BitString {
   std::array<std::uint8_t, N> bytes{};
@@ -134,10 +137,12 @@ struct AccessFlags {
   static constexpr int kFlagsPerSet = 8;
   std::array<std::uint8_t, kSets> sets{};
 
-  /// One set, counted from 0, as eight characters: "X" for a flag that is on, "-" for one that is off.
+  /// One set, counted from 0, as eight characters: "X" for a flag that is on, "-" for one that is
+  /// off.
   std::string SetText(int set) const {
     std::string text;
-    for (int flag = 0; flag < kFlagsPerSet; ++flag) text += ((sets[set] >> flag) & 1) != 0 ? 'X' : '-';
+    for (int flag = 0; flag < kFlagsPerSet; ++flag)
+      text += ((sets[set] >> flag) & 1) != 0 ? 'X' : '-';
     return text;
   }
   bool AllOn() const { return std::ranges::count(sets, 0xFF) == kSets; }

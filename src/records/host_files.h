@@ -42,9 +42,9 @@ struct HostFileArea {
   Access list_access;
   Access upload_access;
   Access sysop_access;
-  Word keep_days;           ///< The editor's letter "D".
-  Word keep_after_upload;   ///< "A".
-  Word keep_number;         ///< "N".
+  Word keep_days;          ///< The editor's letter "D".
+  Word keep_after_upload;  ///< "A".
+  Word keep_number;        ///< "N".
   HostBytes<49> host_79;
 
   bool InUse() const { return !name.empty(); }

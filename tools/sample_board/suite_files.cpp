@@ -119,14 +119,14 @@ std::vector<std::string> News(const Board& board) {
   return {"14;9;7",
           "/*TODAY/Welcome",
           "; An item dated *TODAY is never purged.",
-          Concat("You have reached ^Y", kBoardName, "^w. Make yourself at home."),
+          Concat("You have reached Y^", kBoardName, "w^. Make yourself at home."),
           item(3, "A faster line"),
-          "Node 4 now answers at ^G33600^w. Tell the sysop if it drops you.",
+          "Node 4 now answers at G^33600w^. Tell the sysop if it drops you.",
           item(12, "New disc on line"),
-          "This quarter's ^Cshareware disc^w is in the drive.",
+          "This quarter's C^shareware discw^ is in the drive.",
           "Its files do not count against your ratio.",
           item(45, "Club evening"),
-          "We meet in the back room of the ^RDrowsy Heron^w at eight."};
+          "We meet in the back room of the R^Drowsy Heronw^ at eight."};
 }
 
 void WriteUserLists(Board& board, const Users& users) {

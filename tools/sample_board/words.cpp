@@ -93,7 +93,7 @@ constexpr Text kRemarks[] = {"Needs 512K and a hard disk.",
                              "Settings of older versions are converted.",
                              "Press <F1> anywhere for help.",
                              "Register to get the printed handbook."};
-constexpr Text kColourCodes[] = {"^R", "^G", "^Y", "^C", "^M", "^g", "^c"};
+constexpr Text kColourCodes[] = {"R^", "G^", "Y^", "C^", "M^", "g^", "c^"};
 
 const auto& Cycle(const auto& choices, int index) { return choices[index % std::ssize(choices)]; }
 
@@ -163,7 +163,7 @@ std::string Description(Random& random, std::string_view title) {
   const std::string line = Concat(title, ", ", purpose, '.');
   const int kind = random.Between(1, 100);
   if (kind <= 4) return "";
-  if (kind <= 8) return Concat(random.Pick(kColourCodes), title, "^w, ", purpose, '.');
+  if (kind <= 8) return Concat(random.Pick(kColourCodes), title, "w^, ", purpose, '.');
   if (kind <= 16) return StrLowerCase(line);
   if (kind <= 32) return WithRemarks(random, line, random.Between(1, 4), kCrLf);
   if (kind <= 55) return WithRemarks(random, line, random.Between(2, 7), " ");

@@ -40,11 +40,11 @@ void CompileTexts(const fs::path& data, const fs::path& suite, const fs::path& h
   const auto help = ReadTable<HelpTable>(data / "help");
   const fs::path manual = data / "manual.txt";
 
-  const std::string names = "// Made from the texts under data/.\n#pragma once\n" +
-                            Concat("#include \"records/shipped_texts.h\"\n",
-                                   messages.Declarations("msg", "MessageId"),
-                                   tool_messages.Declarations("tool_msg", "MessageId"),
-                                   help.Declarations("topic", "HelpTopic"));
+  const std::string names =
+      "// Made from the texts under data/.\n#pragma once\n" +
+      Concat("#include \"records/shipped_texts.h\"\n", messages.Declarations("msg", "MessageId"),
+             tool_messages.Declarations("tool_msg", "MessageId"),
+             help.Declarations("topic", "HelpTopic"));
   if (Read(header) != names) Write(header, names);
 
   Write(suite / kManualFile, CompileDocument(manual.string(), Read(manual)));

@@ -64,7 +64,8 @@ void NamedTexts::Claim(int number, const std::string& name) {
 std::string NamedTexts::Declarations(std::string_view name_space, std::string_view type) const {
   std::string code = Concat("namespace kestov::", name_space, " {\n");
   for (const auto& [number, name] : names_) {
-    if (name != kUnnamed) code += Concat("inline constexpr ", type, " k", name, '{', number, "};\n");
+    if (name != kUnnamed)
+      code += Concat("inline constexpr ", type, " k", name, '{', number, "};\n");
   }
   return code + "}\n";
 }

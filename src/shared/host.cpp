@@ -1,0 +1,78 @@
+#include "shared/host.h"
+
+#include <array>
+
+#include "primitives/numbers.h"
+#include "records/host_system.h"
+#include "records/record_file.h"
+
+namespace kestov {
+namespace {
+
+template <typename Record>
+Result<Record> LoadStartOf(std::string_view path, std::size_t length) {
+  const auto file = RecordFile<Record>::Open(path);
+  if (!file) return file.error();
+  return file->Read(1, length);
+}
+
+}  // namespace
+
+Result<HostVersion> ReadHostVersion(std::string_view host_directory) {
+  const auto constants =
+      LoadStartOf<HostConstants>(Concat(host_directory, kConstantsFile), kHostMaximaLength);
+  if (!constants) return constants.error();
+  const double version = NumberValue(Left(constants->version.text(), 4));
+  return HostVersion{static_cast<int>(Round(version * 100)), constants->max_file_areas,
+                     constants->max_message_areas};
+}
+
+std::optional<std::string> FindHostConfig(std::string_view host_directory) {
+  for (const std::string_view name : {kNodeConfigFile, kHostConfigFile}) {
+    if (std::string path = Concat(host_directory, name); FileExists(path)) return path;
+  }
+  return std::nullopt;
+}
+
+Result<HostPaths> ReadHostPaths(std::string_view config_path) {
+  const auto config = LoadStartOf<HostSystemConfig>(config_path, kHostPathsLength);
+  if (!config) return config.error();
+  const auto directory = [](const auto& field) { return WithBackslash(TrimRight(field.text())); };
+  return HostPaths{directory(config->message_path), directory(config->file_base_directory),
+                   directory(config->user_directory), directory(config->node_directory)};
+}
+
+std::string FormatColourCode(Colour colour) {
+  return Concat('\v', 'b', colour / 16, "0123456789ABCDEF"[colour % 16]);
+}
+
+std::string StripCodes(std::string_view text, std::string_view codes) {
+  std::string result(text);
+  if (text.empty() || StrIsBlank(codes)) return result;
+  result.resize(result.find_last_not_of(' ') + 1);
+  result += ' ';
+
+  // Every description of the board comes through here, and hardly any pair is a code.
+  std::array<bool, 256> in_codes{};
+  for (const unsigned char c : codes) in_codes[c] = true;
+  const auto is_code = [&](const char* pair) {
+    return (in_codes[static_cast<unsigned char>(pair[0])] &
+            in_codes[static_cast<unsigned char>(pair[1])]) != 0 &&
+           Contains(codes, {pair, 2});
+  };
+
+  char* const start = result.data();
+  const char* const last = start + result.size() - 1;
+  char* kept = start;
+  for (const char* next = start; next <= last;) {
+    if (next < last && is_code(next)) {
+      next += 2;
+    } else {
+      *kept++ = *next++;
+    }
+  }
+  result.resize(kept - start);
+  return result;
+}
+
+}  // namespace kestov

@@ -1,0 +1,47 @@
+#include "shared/log.h"
+
+#include <set>
+
+#include "platform/console.h"
+#include "primitives/numbers.h"
+#include "primitives/screen.h"
+#include "shared/suite.h"
+
+namespace kestov {
+
+void WriteLogHeader(const Suite& suite, std::string_view title) {
+  AppendToLog(suite.log_path, Concat(' ', kCrLf, RunHeaderLine(title)));
+}
+
+void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
+  AppendToLog(suite.log_path, EventLine(text));
+  if (echo == Echo::kYes) PrintLine(text);
+}
+
+Outcome LogFailure(const Suite& suite, const FileError& error) {
+  WriteLog(suite, "? " + Describe(error), Echo::kYes);
+  return Outcome::kFailed;
+}
+
+std::string RunHeaderLine(std::string_view title) {
+  const Date today = Today();
+  return Concat("-------- ", WeekdayAbbrev(WeekdayOfDays(TodayAsDays())), ' ',
+                ZeroPadded(today.day, 2), ' ', MonthAbbrev(today.month), ' ', today.year, ", ",
+                StrReplaceControls(title), kCrLf);
+}
+
+std::string EventLine(std::string_view text) {
+  // Callers' names end up here, and must not be able to start a line of their own.
+  return Concat("* ", ShortTime(Now().time), "  ", StrReplaceControls(text), kCrLf);
+}
+
+void AppendToLog(std::string_view path, std::string_view lines) {
+  static std::set<std::string> reported;
+  Result<File> file = FileOpenShared(path, OpenMode::kAppend);
+  const Status written = file ? file->Write(file->Length(), lines) : file.error();
+  if (!written && reported.emplace(path).second) {
+    ReportOnStandardError("Cannot write the log " + Describe(written.error()));
+  }
+}
+
+}  // namespace kestov

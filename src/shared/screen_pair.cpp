@@ -1,0 +1,29 @@
+#include "shared/screen_pair.h"
+
+namespace kestov {
+
+Result<ScreenPair> ScreenPair::Create(std::string_view coloured_path, std::string_view plain_path) {
+  Result<TextWriter> coloured = TextWriter::Open(coloured_path);
+  if (!coloured) return coloured.error();
+  Result<TextWriter> plain = TextWriter::Open(plain_path);
+  if (!plain) return plain.error();
+  return ScreenPair(*std::move(coloured), *std::move(plain));
+}
+
+Status ScreenPair::Close() {
+  const Status coloured = coloured_.Close();
+  const Status plain = plain_.Close();
+  return coloured ? plain : coloured;
+}
+
+void ScreenPair::Put(const Either& piece) {
+  coloured_.Write(piece.coloured);
+  plain_.Write(piece.plain);
+}
+
+void ScreenPair::Put(const TabStop& stop) {
+  coloured_.PadTo(stop.coloured);
+  plain_.PadTo(stop.plain);
+}
+
+}  // namespace kestov

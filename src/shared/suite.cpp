@@ -1,0 +1,99 @@
+#include "shared/suite.h"
+
+#include "platform/process.h"
+#include "primitives/keyboard.h"
+#include "primitives/screen.h"
+#include "shared/log.h"
+#include "shared/program.h"
+
+namespace kestov {
+namespace {
+
+std::string FromEnvironmentOr(std::string_view variable, const DirectoryField& field) {
+  const std::string path = ReadEnvDirectory(variable).path;
+  return path.empty() ? WithBackslash(field.text()) : path;
+}
+
+std::string LogPath(const KestovConfig& config, const std::string& suite_directory) {
+  const std::string path = Concat(WithBackslash(StrTrim(config.log_directory.text())), kLogFile);
+  return FileNameValid(path) ? path : Concat(suite_directory, kLogFile);
+}
+
+}  // namespace
+
+std::string Suite::ScreenFile(std::string_view name) const {
+  return Concat(WithBackslash(config.screen_directory.text()), name);
+}
+
+std::string Suite::Program(std::string_view name) const {
+  const std::string path = Concat(directory.empty() ? DirCurrent() : directory, name);
+  return ProgramExists(path) ? path : std::string(name);
+}
+
+EnvDirectory ReadEnvDirectory(std::string_view variable) {
+  const std::string path = StrUpperCase(StrRemoveBlanks(EnvironmentValue(variable)));
+  if (path.size() >= 2 && path[1] == ':' && !DriveIsValid(path[0])) return {path, true};
+  return {WithBackslash(path)};
+}
+
+std::optional<Suite> LoadSuite(Statement on_failure) {
+  const std::string path = Concat(ReadEnvDirectory(kSuiteVariable).path, kConfigFile);
+  if (!FileExists(path)) return std::nullopt;
+  const KestovConfig config = Must(LoadRecord<KestovConfig>(path), on_failure);
+  const std::string directory = FromEnvironmentOr(kSuiteVariable, config.suite_directory);
+  return Suite{directory, FromEnvironmentOr(kHostVariable, config.host_directory),
+               LogPath(config, directory), config, Messages(Concat(directory, kLanguageFile))};
+}
+
+Suite RequireSuite(Statement on_failure) {
+  std::optional<Suite> suite = LoadSuite(on_failure);
+  if (!suite) {
+    const std::string named = ReadEnvDirectory(kSuiteVariable).path;
+    Refuse(named.empty()
+               ? "Cannot find KESTOV.CFG. Run KSTVMENU /SETUP"
+               : Concat("KESTOV.CFG not in ", named, " as specified on environment variable"));
+  }
+  RequireHostDirectory(suite->host_directory);
+  return *std::move(suite);
+}
+
+void RequireHostDirectory(const std::string& host_directory) {
+  if (host_directory.empty()) Refuse("Unable to locate Harbex system directory.");
+}
+
+void RequireLanguageFile(const Suite& suite) {
+  if (!FileExists(suite.File(kLanguageFile))) {
+    Refuse(StatusText("Unable to locate KESTOV.LNG language file."));
+  }
+}
+
+SessionLock EnterSession(std::string_view suite_directory) {
+  std::optional<SessionLock> lock = SessionLock::Take(suite_directory);
+  if (!lock) {
+    TonePlay(Tune::kRefused);
+    Refuse("KESTOV already in session");
+  }
+  return *std::move(lock);
+}
+
+void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,
+                Statement on_write) {
+  auto file =
+      Must(RecordFile<KestovConfig>::Open(suite.File(kConfigFile), OpenMode::kUpdate), on_open);
+  Must(file.Write(1, config), on_write);
+  Must(file.Close(), on_write);
+}
+
+void WriteDefaultConfig() {
+  const std::string directory = DirCurrent();
+  if (StrLength(directory) > DirectoryField::kWidth) {
+    Refuse(Concat("Cannot set up in ", directory, ": a directory's name may have at most ",
+                  DirectoryField::kWidth, " characters"));
+  }
+  if (const Status written = FileReplace(kConfigFile, BytesOf(DefaultConfig(directory)));
+      !written) {
+    Refuse(Concat("Cannot write ", Describe(written.error())));
+  }
+}
+
+}  // namespace kestov

@@ -1,0 +1,75 @@
+// What every program finds at start-up: its directories, the configuration and the messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal.h"
+#include "primitives/session_lock.h"
+#include "records/config.h"
+#include "shared/fatal.h"
+#include "shared/messages.h"
+
+namespace kestov {
+
+/// "KESTOV v1.05", as titles and credits give it.
+inline constexpr std::string_view kSuiteTitle = "KESTOV v1.05";
+
+struct Suite {
+  /// Both end in a backslash, or are empty for the current directory.
+  std::string directory;
+  std::string host_directory;
+  std::string log_path;
+  KestovConfig config;
+  Messages messages;
+
+  std::string File(std::string_view name) const { return Concat(directory, name); }
+  std::string HostFile(std::string_view name) const { return Concat(host_directory, name); }
+  std::string ScreenFile(std::string_view name) const;
+  /// One of the suite's own programs: in the suite directory, or else beside the running one.
+  std::string Program(std::string_view name) const;
+
+  /// A message without its trailing blanks; empty when the language file has none such.
+  std::string Text(MessageId id) const { return messages.ReadLangMessage(id).value_or(""); }
+  /// All its 79 characters.
+  std::string PaddedText(MessageId id) const { return Fit(Text(id), 79); }
+  /// One of the equally wide fields of a message. The first has index 0.
+  std::string TextSlot(MessageId id, int index, int width) const {
+    return Slot(Text(id), index, width);
+  }
+
+  /// Screen colour 1 to 4 of the configuration.
+  Colour ScreenColour(int number) const {
+    return static_cast<Colour>(config.screen_colours[number - 1]);
+  }
+};
+
+struct EnvDirectory {
+  std::string path;  ///< Upper case, ending in a backslash; empty when the variable is unset.
+  bool drive_is_invalid = false;
+};
+
+inline constexpr std::string_view kSuiteVariable = "KESTOV";
+inline constexpr std::string_view kHostVariable = "HRB";
+
+EnvDirectory ReadEnvDirectory(std::string_view variable);
+
+/// Reads KESTOV.CFG from the directory that KESTOV names, or else from the current one. A directory
+/// that the environment does not name comes from the configuration. Nothing when there is no file.
+std::optional<Suite> LoadSuite(Statement on_failure);
+/// The same, but refuses to go on, saying why, without a configuration or a host directory.
+Suite RequireSuite(Statement on_failure);
+
+// Each of these refuses to go on, saying why, when the condition does not hold.
+void RequireHostDirectory(const std::string& host_directory);
+void RequireLanguageFile(const Suite& suite);
+SessionLock EnterSession(std::string_view suite_directory);
+
+/// Writes the whole record into the suite's KESTOV.CFG.
+void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,
+                Statement on_write);
+/// Puts the default configuration into the current directory, over any that is there.
+void WriteDefaultConfig();
+
+}  // namespace kestov

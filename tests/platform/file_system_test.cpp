@@ -1,0 +1,104 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/process.h"
+#include "primitives/files.h"
+#include "support/board_test.h"
+
+namespace kestov {
+namespace {
+
+namespace fs = std::filesystem;
+using enum DosErrorCode;
+using FileSystemTest = BoardTest;
+using ProcessTest = BoardTest;
+
+TEST_F(FileSystemTest, PathsMatchInAnyCaseAndStayInsideTheDrive) {
+  Put("data/MixedCase/files.hrb", "x");
+  for (const char* path : {R"(C:\DATA\MIXEDCASE\FILES.HRB)", R"(c:/data\\mixedcase/Files.Hrb)",
+                           R"(..\..\..\DATA\.\MIXEDCASE\FILES.HRB)"}) {
+    EXPECT_TRUE(FileExists(path)) << path;
+  }
+  const std::pair<std::string, DosErrorCode> failures[] = {
+      {R"(C:\..\..\ETC\PASSWD)", kPathNotFound},
+      {R"(C:\DATA\NONE)", kFileNotFound},
+      {R"(Q:\FILE)", kInvalidDrive},
+      {R"(C:\DATA)", kAccessDenied},
+      {std::string(65, 'A'), kBadFileName},
+      {"", kBadFileName}};
+  for (const auto& [path, code] : failures) EXPECT_EQ(FileOpenShared(path).code(), code) << path;
+  EXPECT_EQ(DirCurrent(), R"(C:\KESTOV\)");
+}
+
+TEST_F(FileSystemTest, ALargeDirectoryFollowsOwnAndOthersChanges) {
+  for (int i = 0; i < 300; ++i) Put(Concat("big/Page", i, ".Htm"), "");
+  EXPECT_TRUE(FileExists(R"(\BIG\PAGE299.HTM)"));
+  ASSERT_TRUE(FileCreate(R"(\BIG\Ours.Htm)"));
+  ASSERT_TRUE(FileDelete(R"(\BIG\PAGE1.HTM)"));
+  EXPECT_TRUE(Exists("big/Ours.Htm") && FileExists(R"(\BIG\OURS.HTM)"));
+  EXPECT_FALSE(FileExists(R"(\BIG\PAGE1.HTM)"));
+  Sleep(std::chrono::milliseconds(20));
+  Put("big/Theirs.Htm", "");
+  EXPECT_TRUE(FileExists(R"(\BIG\THEIRS.HTM)"));
+  EXPECT_EQ(FileCount(R"(\BIG\)"), 301);
+  EXPECT_THAT(DirNames(R"(\BIG)", "t*.htm"), ElementsAre("THEIRS.HTM"));
+}
+
+TEST_F(FileSystemTest, AWriterShutsOutOtherWritersButNoReader) {
+  Put("KESTOV/HELD.DAT", "precious");
+  const Result<File> holder = FileOpenShared("HELD.DAT", OpenMode::kUpdate);
+  for (const OpenMode mode : {OpenMode::kUpdate, OpenMode::kCreate, OpenMode::kReplace}) {
+    EXPECT_EQ(FileOpenShared("HELD.DAT", mode).code(), kSharingConflict);
+  }
+  EXPECT_EQ(FileDelete("HELD.DAT").code(), kSharingConflict);
+
+  if (fork() == 0) {
+    const auto refusal = FileOpenShared("HELD.DAT", OpenMode::kUpdate).code();
+    _exit(FileOpenShared("HELD.DAT") ? static_cast<int>(refusal) : 0);
+  }
+  int status = 0;
+  wait(&status);
+  EXPECT_EQ(WEXITSTATUS(status), 86);
+  EXPECT_EQ(Get("KESTOV/HELD.DAT"), "precious");
+}
+
+TEST_F(FileSystemTest, AReplacementKeepsNameAndPermissionsOrLeavesNoTrace) {
+  Put("d/Old.txt", "old");
+  Put("d/Old.$$$", "a bystander");
+  fs::permissions(Native("d/Old.txt"), fs::perms(0640));
+  ASSERT_TRUE(FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kReplace)->Write(0, "abandoned"));
+  EXPECT_EQ(Get("d/Old.txt"), "old");
+
+  ASSERT_TRUE(FileReplace(R"(\D\OLD.TXT)", "new"));
+  EXPECT_EQ(Get("d/Old.txt"), "new");
+  EXPECT_EQ(fs::status(Native("d/Old.txt")).permissions(), fs::perms(0640));
+  EXPECT_EQ(Get("d/Old.$$$"), "a bystander");
+  EXPECT_EQ(FileCount(R"(\D)"), 2);
+}
+
+TEST_F(FileSystemTest, CopyAndRenameLoseNothing) {
+  Put("KESTOV/A.DAT", std::string(600'000, 'a'));
+  fs::last_write_time(Native("KESTOV/A.DAT"),
+                      fs::file_time_type::clock::now() - std::chrono::hours(99));
+  ASSERT_TRUE(FileCopy("A.DAT", "B.DAT"));
+  EXPECT_EQ(FileOpenShared("B.DAT")->Stamp(), FileOpenShared("A.DAT")->Stamp());
+  EXPECT_EQ(FileCopy("A.DAT", R"(c:\kestov\a.dat)").code(), kAccessDenied);
+  EXPECT_EQ(FileRename("A.DAT", "b.dat").code(), kFileExists);
+  EXPECT_EQ(Get("KESTOV/A.DAT").size(), 600'000U);
+  EXPECT_TRUE(Get("KESTOV/A.DAT") == Get("KESTOV/B.DAT"));
+}
+
+TEST_F(ProcessTest, AWrapperBesideADosToolGetsItsArgumentsUnread) {
+  Put("HRB/TOOL.EXE", "MZ");
+  EXPECT_TRUE(ProgramExists(R"(C:\HRB\TOOL)"));
+  EXPECT_EQ(RunCommand({R"(C:\HRB\TOOL)"}).code(), kAccessDenied);
+  EXPECT_EQ(RunCommand({"NO-SUCH-TOOL"}).code(), kFileNotFound);
+
+  PutScript("HRB/tool", R"(printf '%s\n' "$@" > args; exit 3)");
+  EXPECT_EQ(
+      RunCommand({R"(C:\HRB\TOOL)", {"two words; $(id)"}, {R"(C:\HRB\tool.exe)"}}).ValueOr(-1), 3);
+  EXPECT_EQ(Get("KESTOV/args"), "two words; $(id)\n" + Native("HRB/TOOL.EXE").string() + '\n');
+}
+
+}  // namespace
+}  // namespace kestov

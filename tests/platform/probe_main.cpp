@@ -1,0 +1,21 @@
+// Holds the session lock, draws a box and shows the code of each key. Q ends it, F fails fatally.
+#include "shared/program.h"
+#include "shared/toolkit.h"
+
+int main(int argc, char** argv) {
+  using namespace kestov;
+  return RunMain(argc, argv, [](const std::string& /*tail*/) {
+    SessionLock lock = EnterSession("");
+    ScreenClear();
+    DrawBox({1, 1, 24, 80}, BoxStyle::kDouble, colour::kYellowOnBlue);
+    ScreenPrintAt("ready \x1B[2J", 2, 3, colour::kWhiteOnRed);
+    std::string codes;
+    for (Key key = WaitKey(); key != 'q'; key = WaitKey()) {
+      if (key == 'f') Must(FileOpenShared("C:\\HRB\\NONE.HRB"), {Unit::kFileutil, 12});
+      codes += Concat(key, ' ');
+      ScreenPrintAt(codes, 3, 3, colour::kYellowOnBlue);
+    }
+    lock.Release();
+    return Outcome::kDone;
+  });
+}
