@@ -37,6 +37,7 @@ class Console {
   /// Esc once the input has ended.
   Key ReadKey();
   Key PeekKey() { return terminal_->PeekKey(); }
+  std::string ReadLine() { return terminal_->ReadLine(); }
   void DiscardKeys() { terminal_->DiscardKeys(); }
   void Bell() { terminal_->Bell(); }
 

@@ -94,6 +94,16 @@ class StandardTerminal : public Terminal {
     return next_key_;
   }
 
+  std::string ReadLine() override {
+    Release();
+    while (input_.find('\n') == std::string::npos && !input_ended_) {
+      TakeRedrawRequest();  // There is no picture to draw again.
+      Receive(kForEver);
+    }
+    const std::string typed = std::exchange(input_, {});
+    return FromUtf8(typed.substr(0, typed.find_first_of("\r\n")));
+  }
+
   void DiscardKeys() override {
     // What a pipe holds was not typed too early: it is the answers.
     if (tcflush(STDIN_FILENO, TCIFLUSH) != 0) return;

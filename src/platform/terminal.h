@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/keys.h"
@@ -57,6 +58,8 @@ class Terminal {
   virtual std::optional<Key> ReadKey() = 0;
   /// The key that ReadKey() would give without waiting, or key::kNone.
   virtual Key PeekKey() = 0;
+  /// Waits for a line, which the terminal itself echoes and lets the user correct.
+  virtual std::string ReadLine() = 0;
   /// Drops what was typed ahead.
   virtual void DiscardKeys() = 0;
 

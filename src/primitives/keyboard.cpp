@@ -73,6 +73,8 @@ Key KeyPeek() { return TheConsole().PeekKey(); }
 
 void KeyBufferClear() { TheConsole().DiscardKeys(); }
 
+std::string ReadTypedLine() { return TheConsole().ReadLine(); }
+
 void TicksWait(int ticks) {
   if (!HasTerminal()) return;
   ScreenRefresh();

@@ -16,6 +16,8 @@ Key KeyWaitFresh();
 /// The next key without taking it, or key::kNone.
 Key KeyPeek();
 void KeyBufferClear();
+/// A line typed after the lines printed so far. Empty once the input has ended.
+std::string ReadTypedLine();
 
 /// Shows what was drawn and pauses for that many eighteenths of a second.
 void TicksWait(int ticks);

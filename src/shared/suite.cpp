@@ -45,13 +45,14 @@ std::optional<Suite> LoadSuite(Statement on_failure) {
                LogPath(config, directory), config, Messages(Concat(directory, kLanguageFile))};
 }
 
-Suite RequireSuite(Statement on_failure) {
+Suite RequireSuite(Statement on_failure, MissingConfig wording) {
   std::optional<Suite> suite = LoadSuite(on_failure);
   if (!suite) {
     const std::string named = ReadEnvDirectory(kSuiteVariable).path;
-    Refuse(named.empty()
-               ? "Cannot find KESTOV.CFG. Run KSTVMENU /SETUP"
-               : Concat("KESTOV.CFG not in ", named, " as specified on environment variable"));
+    if (named.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
+    Print("KESTOV.CFG not in ", named);
+    if (wording == MissingConfig::kOnTwoLines) PrintLine();
+    Refuse(" as specified on environment variable");
   }
   RequireHostDirectory(suite->host_directory);
   return *std::move(suite);

@@ -58,8 +58,10 @@ EnvDirectory ReadEnvDirectory(std::string_view variable);
 /// Reads KESTOV.CFG from the directory that KESTOV names, or else from the current one. A directory
 /// that the environment does not name comes from the configuration. Nothing when there is no file.
 std::optional<Suite> LoadSuite(Statement on_failure);
-/// The same, but refuses to go on, saying why, without a configuration or a host directory.
-Suite RequireSuite(Statement on_failure);
+
+enum class MissingConfig { kOnOneLine, kOnTwoLines };
+/// Like LoadSuite(), but refuses to go on, saying why, without a configuration or a host directory.
+Suite RequireSuite(Statement on_failure, MissingConfig wording = MissingConfig::kOnOneLine);
 
 // Each of these refuses to go on, saying why, when the condition does not hold.
 void RequireHostDirectory(const std::string& host_directory);

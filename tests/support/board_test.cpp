@@ -32,6 +32,7 @@ class ScriptedTerminal : public Terminal {
   void StreamLineEnd() override { script.printed += '\n'; }
   void Bell() override { ++script.bells; }
   Key PeekKey() override { return key::kNone; }
+  std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
   void Release() override {}
 

@@ -1,0 +1,139 @@
+#include "companions/history/day_history.h"
+
+#include <algorithm>
+
+#include "records/history.h"
+#include "records/host_files.h"
+#include "records/host_messages.h"
+#include "records/host_system.h"
+#include "records/host_users.h"
+#include "shared/log.h"
+
+namespace kestov {
+namespace {
+
+constexpr std::array<int, kAgeBandCount> kOldestInBand{20, 35, 50, 65, 255};
+
+bool IsToday(const DayHistoryRecord& day) { return day.date == ToDdmmyyyy(Today()); }
+
+/// A call lasts at least a minute, and may run over midnight.
+int CallMinutes(const HostCallerRecord& call) {
+  const auto since_midnight = [](int hhmm) { return hhmm / 100 * 60 + hhmm % 100; };
+  const int minutes = since_midnight(call.log_off) - since_midnight(call.log_in);
+  if (minutes == 0) return 1;
+  return minutes > 0 ? minutes : std::max(minutes + 24 * 60, 0);
+}
+
+void CountCalls(const Records<HostCallerRecord>& calls, DayHistoryRecord& day) {
+  CallCounters& counters = day.calls = {};
+  for (const HostCallerRecord& call : calls) {
+    const int speed = call.speed / kSpeedStep;
+    if (call.speed % kSpeedStep == 0 && speed >= 1 && speed <= kSpeedCount) {
+      counters.calls_by_speed[speed - 1] += 1;
+      counters.minutes_by_speed[speed - 1] += CallMinutes(call);
+    }
+    if (call.node >= 1 && call.node <= kNodeCount) {
+      counters.calls_by_node[call.node % kNodeCount] += 1;
+      counters.minutes_by_node[call.node % kNodeCount] += CallMinutes(call);
+    }
+  }
+}
+
+void CountUsers(const Records<HostUserExtRecord>& users, DayHistoryRecord& day) {
+  const int today = TodayAsDays();
+  day.users = users.Count();
+  day.users_by_age = {};
+  for (const HostUserExtRecord& user : users) {
+    const int age = user.Age(today).value_or(0);
+    const auto band = std::ranges::lower_bound(kOldestInBand, age) - kOldestInBand.begin();
+    if (age >= 1 && band < kAgeBandCount) day.users_by_age[band] += 1;
+  }
+}
+
+void CountMsgAreas(const Records<HostMsgArea>& areas, DayHistoryRecord& day) {
+  day.message_areas_in_use = std::ranges::count_if(areas, &HostMsgArea::InUse);
+}
+
+void CountFileAreas(const Records<HostFileArea>& areas, DayHistoryRecord& day) {
+  day.file_areas_in_use = std::ranges::count_if(areas, &HostFileArea::InUse);
+}
+
+std::string UsersExtPath(const Suite& suite) {
+  std::string path = suite.HostFile(kUsersExtFile);
+  const std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
+  if (FileExists(path) || !host_config) return path;
+  const Result<HostPaths> paths = ReadHostPaths(*host_config);
+  return paths ? Concat(paths->users, kUsersExtFile) : path;
+}
+
+/// A source that is missing leaves its figures as they were the day before.
+template <typename Record>
+Outcome Gather(const Suite& suite, const std::string& path, std::string_view subject,
+               void (*count)(const Records<Record>&, DayHistoryRecord&), DayHistoryRecord& day) {
+  if (!FileExists(path)) return Outcome::kDone;
+  WriteLog(suite, StatusText("Reading ", subject, "..."), Echo::kYes);
+  const Result<Records<Record>> records = LoadRecords<Record>(path);
+  if (!records) return LogFailure(suite, records.error());
+  count(*records, day);
+  return Outcome::kDone;
+}
+
+Outcome GatherFigures(const Suite& suite, const HostVersion& host, DayHistoryRecord& day) {
+  const DateTime now = Now();
+  day.date = ToDdmmyyyy(now.date);
+  day.time = ToHhmmss(now.time);
+  day.max_file_areas = host.max_file_areas;
+  day.max_message_areas = host.max_message_areas;
+
+  Outcome outcome = Outcome::kDone;
+  outcome |=
+      Gather(suite, suite.HostFile(kMsgAreasFile), "message area information", CountMsgAreas, day);
+  outcome |= Gather(suite, UsersExtPath(suite), "userbase information", CountUsers, day);
+  outcome |=
+      Gather(suite, suite.HostFile(kYesterdaysCallersFile), "caller History", CountCalls, day);
+  outcome |=
+      Gather(suite, suite.HostFile(kFileAreasFile), "filebase information", CountFileAreas, day);
+  return outcome;
+}
+
+std::vector<HistIndexRecord> MonthIndex(const Records<DayHistoryRecord>& days) {
+  std::vector<HistIndexRecord> months;
+  for (int number = 1; number <= days.Count(); ++number) {
+    const Date date = FromDdmmyyyy(days.Find(number)->date);
+    if (!months.empty() && months.back().month == date.month && months.back().year == date.year)
+      continue;
+    HistIndexRecord& month = months.emplace_back();
+    month.first_record = number;
+    month.month = static_cast<std::uint8_t>(date.month);
+    month.year = date.year;
+  }
+  return months;
+}
+
+}  // namespace
+
+bool HistoryHasToday(const Suite& suite) {
+  const auto file = RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile));
+  return file && IsToday(file->Read(file->Count()).ValueOr({}));
+}
+
+Outcome RecordDay(const Suite& suite, const HostVersion& host) {
+  auto file =
+      RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile), OpenMode::kUpdateOrCreate);
+  if (!file) return LogFailure(suite, file.error());
+  DayHistoryRecord day = file->Read(file->Count()).ValueOr({});
+  const int number = file->Count() + (IsToday(day) ? 0 : 1);
+  const Outcome outcome = GatherFigures(suite, host, day);
+  const Status written = file->Write(number, day);
+  return written ? outcome : LogFailure(suite, written.error());
+}
+
+Outcome RebuildMonthIndex(const Suite& suite) {
+  WriteLog(suite, StatusText("Rebuilding HRBHIST.IDX..."), Echo::kYes);
+  const auto days = LoadRecords<DayHistoryRecord>(suite.File(kDayHistoryFile));
+  const Status written =
+      days ? ReplaceRecords(suite.File(kHistoryIndexFile), MonthIndex(*days)) : days.error();
+  return written ? Outcome::kDone : LogFailure(suite, written.error());
+}
+
+}  // namespace kestov

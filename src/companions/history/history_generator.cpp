@@ -1,0 +1,70 @@
+#include "companions/history/history_generator.h"
+
+#include "companions/history/area_history.h"
+#include "companions/history/day_history.h"
+#include "primitives/keyboard.h"
+#include "primitives/screen.h"
+#include "records/host_messages.h"
+#include "shared/log.h"
+
+namespace kestov {
+namespace {
+
+HostVersion RequireHost(const Suite& suite) {
+  const HostVersion host = ReadHostVersion(suite.host_directory).ValueOr({});
+  if (!host.IsSupported()) {
+    TonePlay(Tune::kRefused);
+    Refuse(StatusText("KESTOV requires Harbex version 1.48"));
+  }
+  return host;
+}
+
+/// The path of the host's configuration. Nothing when the host lacks what the message step needs.
+std::optional<std::string> BeginMessageStep(const Suite& suite) {
+  WriteLog(suite, StatusText("Processing message base information..."), Echo::kYes);
+  if (!FileExists(suite.HostFile(kMsgAreasFile))) return std::nullopt;
+  std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
+  if (!host_config) WriteLog(suite, suite.Text(msg::kNoHostConfig), Echo::kYes);
+  return host_config;
+}
+
+void LogEnd(const Suite& suite, const HostVersion& host, const DateTime& start) {
+  const std::time_t seconds = FromLocalTime(Now()) - FromLocalTime(start);
+  WriteLog(suite,
+           StatusText("Processed ", host.max_message_areas, " areas in ", seconds, " seconds"),
+           Echo::kYes);
+  WriteLog(suite, StatusText("Message base history generation completed"), Echo::kYes);
+}
+
+}  // namespace
+
+Outcome RunHistoryGenerator(const std::string& tail) {
+  DateTime start = Now();
+  const Suite suite = RequireSuite({Unit::kMiscops, 0}, MissingConfig::kOnTwoLines);
+  const HostVersion host = RequireHost(suite);
+  WriteLogHeader(suite, "KESTOV History generation v1.04");
+  RequireLanguageFile(suite);
+  if (!FileExists(suite.HostFile(kMsgAreasFile))) {
+    WriteLog(suite, suite.Text(msg::kNoMsgAreasFile), Echo::kYes);
+  }
+  if (!Contains(tail, "/F") && HistoryHasToday(suite)) {
+    PrintLine(StatusText("Maintenance already run for today!"));
+    return Outcome::kDone;
+  }
+
+  Outcome outcome = RecordDay(suite, host);
+  if (!Contains(tail, "/NOM")) {
+    start = Now();
+    const std::optional<std::string> host_config = BeginMessageStep(suite);
+    if (!host_config) {
+      LogEnd(suite, host, start);
+      return Outcome::kFailed;
+    }
+    outcome |= UpdateAreaHistory(suite, host.max_message_areas, *host_config);
+  }
+  outcome |= RebuildMonthIndex(suite);
+  LogEnd(suite, host, start);
+  return outcome;
+}
+
+}  // namespace kestov
