@@ -65,11 +65,13 @@ class HeaderLine {
   }
 
   std::string Coloured(const std::array<std::string, 4>& codes) const {
-    std::string line = text_;
-    for (auto segment = segments_.rbegin(); segment != segments_.rend(); ++segment) {
-      line.insert(segment->column - 1, codes[segment->colour - 1]);
+    std::string line;
+    int next = 1;
+    for (const auto& [column, colour] : segments_) {
+      line.append(Columns(text_, next, column - 1)).append(codes[colour - 1]);
+      next = column;
     }
-    return line;
+    return line + Columns(text_, next, kTemplateWidth);
   }
 
  private:

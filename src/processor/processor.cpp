@@ -95,7 +95,7 @@ Outcome RunProcessor(const std::string& tail) {
   SessionLock lock = EnterSession(directory);
   std::optional<ProcessorRun> run;
   try {
-    Process(run.emplace(LoadProcessorSuite(), Switches(tail)));
+    Process(run.emplace(ProcessorRun{LoadProcessorSuite(), Switches(tail)}));
   } catch (const FatalFileError& fatal) {
     ReportFatalError(fatal, run ? &run->suite : nullptr);
     return Outcome::kFailed;

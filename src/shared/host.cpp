@@ -56,9 +56,8 @@ std::string StripCodes(std::string_view text, std::string_view codes) {
   std::array<bool, 256> in_codes{};
   for (const unsigned char c : codes) in_codes[c] = true;
   const auto is_code = [&](const char* pair) {
-    return (in_codes[static_cast<unsigned char>(pair[0])] &
-            in_codes[static_cast<unsigned char>(pair[1])]) != 0 &&
-           Contains(codes, {pair, 2});
+    return in_codes[static_cast<unsigned char>(pair[1])] &&
+           in_codes[static_cast<unsigned char>(pair[0])] && Contains(codes, {pair, 2});
   };
 
   char* const start = result.data();
