@@ -1,0 +1,60 @@
+#include "areas/file_areas/move_journal.h"
+
+#include "primitives/text.h"
+
+namespace kestov {
+
+void AreaMoveJournal::Rename(const std::string& from, const std::string& to) {
+  PutAside(to);
+  RenameToFreeName(from, to);
+}
+
+void AreaMoveJournal::Move(const std::string& from, const std::string& to) {
+  Do([&]() -> Status {
+    // An upload that reached the source after the copy would be deleted with it.
+    Result<File> source = FileOpenShared(from, OpenMode::kUpdate);
+    if (source.code() == DosErrorCode::kSharingConflict) return source.error();
+    if (source) held_sources_.push_back(*std::move(source));
+    return {};
+  });
+  PutAside(to);
+  // A copy that replaces a file, if only an empty one, is on the disk before its source goes.
+  Do([&] { return FileCreate(to); });
+  if (!status_) return;
+  undo_.emplace_back([to] { return FileDeleteIfPresent(to); });
+  obsolete_.push_back(from);
+  Do([&] { return FileCopy(from, to); });
+}
+
+Status AreaMoveJournal::Commit() {
+  held_sources_.clear();
+  Status first_failure;
+  for (const std::string& path : obsolete_) {
+    const Status deleted = FileDelete(path);
+    if (first_failure) first_failure = deleted;
+  }
+  return first_failure;
+}
+
+Status AreaMoveJournal::RollBack() {
+  for (; !undo_.empty(); undo_.pop_back()) {
+    if (Status undone = undo_.back()(); !undone) return undone;
+  }
+  return {};
+}
+
+void AreaMoveJournal::PutAside(const std::string& path) {
+  if (!status_ || !FileExists(path)) return;
+  const std::string stem = DirectoryOf(path) + BaseName(FileNameOf(path));
+  std::string aside = stem + ".~0";
+  for (int attempt = 1; FileExists(aside); ++attempt) aside = Concat(stem, ".~", attempt);
+  RenameToFreeName(path, aside);
+  obsolete_.push_back(aside);
+}
+
+void AreaMoveJournal::RenameToFreeName(const std::string& from, const std::string& to) {
+  Do([&] { return FileRename(from, to); });
+  if (status_) undo_.emplace_back([from, to] { return FileRename(to, from); });
+}
+
+}  // namespace kestov
