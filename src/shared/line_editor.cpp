@@ -116,7 +116,7 @@ class LineEdit {
 Key EditLine(std::string& text, const LineField& field) {
   LineEdit edit(text, field);
   Key key = key::kNone;
-  while (!EndsEdit(key)) {
+  while (!EndsEdit(key) && key != field.also_ends) {
     edit.Handle(key);
     edit.Draw('[', ']');
     edit.PlaceCursor();

@@ -1,6 +1,7 @@
 // The one-line field editor of every form and prompt.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "primitives/keyboard.h"
@@ -24,6 +25,8 @@ struct LineField {
   bool upper_case = false;
   /// Shown as asterisks.
   bool secret = false;
+  /// One more key that ends the edit without storing.
+  std::optional<Key> also_ends = std::nullopt;
 };
 
 /// Edits the text between brackets, and gives the key that ended the edit.
