@@ -1,0 +1,118 @@
+#include "menu/menu_items.h"
+
+#include <span>
+
+#include "menu/bbs_info.h"
+#include "menu/cleanup_settings.h"
+#include "menu/node_watch.h"
+#include "menu/other_programs.h"
+#include "menu/settings_report.h"
+#include "menu/sysop_texts.h"
+
+namespace kestov {
+namespace {
+
+using enum CommandCode;
+using enum SysopText;
+
+constexpr int kLabelSlotWidth = 18;
+constexpr int kToolLabelWidth = 8;
+
+template <CommandCode kCode, int kOnOpen, int kOnWrite>
+void InKestov2(MenuSession& session) {
+  HandOver(session, kCode, {Unit::kKstvmenu, kOnOpen}, {Unit::kKstvmenu, kOnWrite});
+}
+
+template <CommandCode kCode>
+void HostTool(MenuSession& session) {
+  InKestov2<kCode, 453, 456>(session);
+}
+
+template <SysopText kText>
+void Edit(MenuSession& session) {
+  EditSysopText(session, kText);
+}
+
+template <SysopText kText>
+void View(MenuSession& session) {
+  ViewSysopText(session, kText);
+}
+
+void DeleteListedMsgAreas(MenuSession& /*session*/) { WaitBeforeReturningToMenu(); }
+
+constexpr MenuCommand kSeparator{};
+
+constexpr MenuCommand kEditMenu[] = {
+    {msg::kMenuEditConfig, InKestov2<kConfiguration, 470, 473>},
+    {msg::kMenuEditCleanup, [](MenuSession& s) { EditCleanupSettings(s.suite, s.host); }},
+    {msg::kMenuEditNotify, Edit<kNotifyList>},
+    {msg::kMenuEditNews, Edit<kNews>},
+    {msg::kMenuEditLockouts, Edit<kLockoutList>},
+    {msg::kMenuEditPostings, InKestov2<kPostingSchedule, 498, 501>},
+    {msg::kMenuEditFileAreas, nullptr},
+    {msg::kMenuEditMsgAreas, nullptr},
+    kSeparator,
+    {msg::kMenuExit},
+};
+
+constexpr MenuCommand kViewMenu[] = {
+    {msg::kMenuViewConfig, [](MenuSession& s) { ViewConfigReport(s.suite); }},
+    {msg::kMenuViewCleanup, [](MenuSession& s) { ViewCleanupReport(s.suite); }},
+    {msg::kMenuViewNotify, View<kNotifyList>},
+    {msg::kMenuViewNews, View<kNews>},
+    {msg::kMenuViewLockouts, View<kLockoutList>},
+    kSeparator,
+    {msg::kMenuMsgHistory, InKestov2<kMsgBaseHistory, 539, 542>},
+    {msg::kMenuCallHistory, InKestov2<kCallHistory, 539, 542>},
+    {msg::kMenuUserHistory, InKestov2<kUserHistory, 548, 551>},
+};
+
+constexpr MenuCommand kToolsMenu[] = {
+    {.hint = msg::kMenuReserved,
+     .run = [](MenuSession& s) { s.notice = s.suite.Text(msg::kMenuDoesNothing); },
+     .needs_redraw = false},
+    {msg::kMenuFileStatistics, nullptr},
+    {msg::kMenuDeleteMsgAreas, DeleteListedMsgAreas},
+    {msg::kMenuNodeMonitor, WatchNodes},
+    {msg::kMenuInternet, InKestov2<kInternetOptions, 548, 551>},
+    {msg::kMenuFileTools, nullptr},
+    kSeparator,
+    {msg::kMenuBatchJob, RunBatchJob},
+    {msg::kMenuUpdateHistory, RunHistoryUpdate},
+};
+
+constexpr MenuCommand kBoardMenu[] = {
+    {msg::kMenuBbsInfo, EditBbsInfo}, {msg::kMenuManual, View<kManual>},  kSeparator,
+    {msg::kMenuUserEnquiry, nullptr}, {msg::kMenuRecentCallers, nullptr},
+};
+
+constexpr MenuCommand kHostMenu[] = {
+    {msg::kMenuHrbSetup, HostTool<kHrbSetup>}, {msg::kMenuHrbEd, HostTool<kHrbEd>},
+    {msg::kMenuHrbNet, HostTool<kHrbNet>},     {msg::kMenuHrbMail, HostTool<kHrbMail>},
+    {msg::kMenuHrbFile, HostTool<kHrbFile>},   {msg::kMenuHrbAreas, HostTool<kHrbAreas>},
+    {msg::kMenuHrbPack1, HostTool<kHrbPack1>}, {msg::kMenuHrbPack2, HostTool<kHrbPack2>},
+};
+
+constexpr std::span<const MenuCommand> kMenus[] = {kEditMenu, kViewMenu, kToolsMenu, kBoardMenu,
+                                                   kHostMenu};
+
+/// The host's tools share one message; the other menus have one for each row across the screen.
+std::string LabelOf(const Suite& suite, int menu, int item) {
+  return TrimRight(kMenus[menu].data() == kHostMenu
+                       ? suite.TextSlot(msg::kMenuToolLabels, item, kToolLabelWidth)
+                       : suite.TextSlot(msg::kMenuLabels + item, menu, kLabelSlotWidth));
+}
+
+}  // namespace
+
+std::vector<PullDown> LoadPullDowns(const Suite& suite) {
+  std::vector<PullDown> pull_downs(std::size(kMenus));
+  for (int menu = 0; menu < std::ssize(kMenus); ++menu) {
+    for (int item = 0; item < std::ssize(kMenus[menu]); ++item) {
+      pull_downs[menu].push_back({LabelOf(suite, menu, item), kMenus[menu][item]});
+    }
+  }
+  return pull_downs;
+}
+
+}  // namespace kestov

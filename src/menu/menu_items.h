@@ -1,0 +1,31 @@
+// The five pull-down menus: what each item is called, says on the status line, and runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menu/menu_session.h"
+
+namespace kestov {
+
+struct MenuCommand {
+  MessageId hint = {};
+  void (*run)(MenuSession&) = nullptr;
+  bool needs_redraw = true;
+};
+
+/// The label, which comes from the language file, decides what is a separator or the way out.
+struct MenuItem {
+  std::string label;
+  MenuCommand command;
+
+  bool IsSeparator() const { return label.starts_with('-'); }
+  bool IsExit() const { return EqualNoCase(Left(label, 4), "EXIT"); }
+};
+
+using PullDown = std::vector<MenuItem>;
+
+/// From left to right.
+std::vector<PullDown> LoadPullDowns(const Suite& suite);
+
+}  // namespace kestov

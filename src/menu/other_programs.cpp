@@ -1,0 +1,78 @@
+#include "menu/other_programs.h"
+
+#include "menu/command_builder.h"
+#include "platform/process.h"
+#include "primitives/keyboard.h"
+#include "primitives/screen.h"
+
+namespace kestov {
+namespace {
+
+constexpr int kBytesForShell = 64000;
+
+std::string NotStarted(const FileError& error) { return "Unable to start " + Describe(error); }
+
+bool IsHostTool(CommandCode code) { return code >= CommandCode::kHrbSetup; }
+
+/// On a cleared screen, with this command tail. True when the program ran and succeeded.
+bool RunSuiteProgram(const Suite& suite, std::string_view name, const std::string& tail) {
+  ScreenClear();
+  const Result<int> status = RunCommand({suite.Program(name), {tail}});
+  if (!status) PrintLine(NotStarted(status.error()));
+  return status && *status == 0;
+}
+
+}  // namespace
+
+void HandOver(MenuSession& session, CommandCode code, Statement on_open, Statement on_write) {
+  const Suite& suite = session.suite;
+  // KESTOV2 removes the lock when it hands back, so the lock must not be another program's.
+  if (!session.lock) session.lock = SessionLock::Take(suite.directory);
+  if (!session.lock) {
+    session.notice = "KESTOV already in session";
+    return;
+  }
+  KestovConfig request = suite.config;
+  request.command_code = code;
+  if (code == CommandCode::kMsgBaseHistory) {
+    request.max_message_areas = session.host.max_message_areas;
+  }
+  SaveConfig(suite, request, on_open, on_write);
+  if (IsHostTool(code)) session.ReleaseLock();
+
+  session.notice = NotStarted(ReplaceProgram(suite.Program("KESTOV2")));
+  SaveConfig(suite, suite.config, on_open, on_write);
+}
+
+void RunBatchJob(MenuSession& session) {
+  const std::string switches = PickMiscCommand(session.suite);
+  if (switches.empty()) return;
+  session.ReleaseLock();
+  RunSuiteProgram(session.suite, "KSTVMISC", switches);
+  WaitBeforeReturningToMenu();
+}
+
+void RunHistoryUpdate(MenuSession& session) {
+  if (!RunSuiteProgram(session.suite, "KSTVHIST", "/F")) WaitBeforeReturningToMenu();
+}
+
+void RunShell(MenuSession& session) {
+  if (MeasureFreeMemory().far_bytes < kBytesForShell) {
+    TonePlay(Tune::kWarning);
+    return;
+  }
+  ScreenClear();
+  PrintLine("Type EXIT & press Enter to return to KSTVMENU");
+  if (const Result<int> status = RunInteractiveShell(); !status) {
+    session.notice = NotStarted(status.error());
+  }
+}
+
+void WaitBeforeReturningToMenu() {
+  SetTextColour(colour::kGrey);
+  PrintLine();
+  PrintLine("Press a key to return to KSTVMENU");
+  KeyWaitFresh();
+}
+
+}  // namespace kestov

@@ -1,0 +1,64 @@
+#include "menu/start_up.h"
+
+#include "menu/cleanup_settings.h"
+#include "menu/menu_bar.h"
+#include "menu/node_watch.h"
+#include "primitives/keyboard.h"
+#include "primitives/screen.h"
+#include "records/host_system.h"
+#include "shared/log.h"
+
+namespace kestov {
+namespace {
+
+HostVersion RequireSupportedHost(const Suite& suite) {
+  const HostVersion host = ReadHostVersion(suite.host_directory).ValueOr({});
+  if (!host.IsSupported()) {
+    TonePlay(Tune::kRefused);
+    Refuse(StatusText("KESTOV requires Harbex version 1.48g0 or greater"));
+  }
+  return host;
+}
+
+/// All empty for a host that has no configuration yet: its set-up is started from this menu.
+HostPaths LoadHostPaths(const Suite& suite) {
+  const std::optional<std::string> path = FindHostConfig(suite.host_directory);
+  if (!path) return {};
+  return Must(ReadHostPaths(*path),
+              {Unit::kKstvmenu, path->ends_with(kNodeConfigFile) ? 184 : 188, 201});
+}
+
+void StartUp(MenuSession& session) {
+  const Suite& suite = session.suite;
+  session.lock = EnterSession(suite.directory);
+  session.host = RequireSupportedHost(suite);
+  RequireLanguageFile(suite);
+  suite.messages.Open({Unit::kKstvmenu, 178});
+  session.paths = LoadHostPaths(suite);
+}
+
+}  // namespace
+
+Outcome RunSysopMenu(const std::string& tail) {
+  if (Contains(tail, "SETUP")) WriteDefaultConfig();
+  MenuSession session{.suite = RequireSuite({Unit::kKstvmenu, 0}), .lock = std::nullopt};
+  try {
+    StartUp(session);
+    if (Contains(tail, "VIEW")) {
+      RunViewMode(session);
+    } else {
+      EnsureCleanupRecords(session.suite, session.host.max_file_areas);
+      RunMenuBar(session);
+    }
+  } catch (const ProgramEnd&) {
+    // A refusal has damaged nothing. Only a fatal file error leaves the lock behind.
+    session.ReleaseLock();
+    throw;
+  }
+  ScreenClear();
+  PrintLine("Congratulations on choosing KESTOV!");
+  session.ReleaseLock();
+  return Outcome::kDone;
+}
+
+}  // namespace kestov
