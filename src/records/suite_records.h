@@ -93,7 +93,4 @@ struct FileFindRecord {
 };
 static_assert(sizeof(FileFindRecord) == 45);
 
-/// One result of the user enquiry, in KESTOV.TMP.
-using UserQueryLine = PaddedText<78>;
-
 }  // namespace kestov
