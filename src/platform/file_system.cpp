@@ -255,11 +255,14 @@ Status FileDelete(std::string_view path) {
 }
 
 Status FileRename(std::string_view from, std::string_view to) {
+  return InfoOf(to) ? SystemError(EEXIST, to) : FileRenameOver(from, to);
+}
+
+Status FileRenameOver(std::string_view from, std::string_view to) {
   const Result<std::string> source = PathOfUnheldFile(from);
   if (!source) return source.error();
-  const Result<std::string> target = NativePath(to);
+  const Result<std::string> target = PathOfUnheldFile(to);
   if (!target) return target.error();
-  if (InfoOf(to)) return SystemError(EEXIST, to);
   if (rename(source->c_str(), target->c_str()) != 0) return SystemError(errno, from);
   NoteEntryRemoved(*source);
   NoteEntryAdded(*target);

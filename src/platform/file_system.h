@@ -72,6 +72,8 @@ bool IsSameFile(std::string_view one, std::string_view other);
 Status FileDelete(std::string_view path);
 /// Refused with kFileExists when the new name is taken.
 Status FileRename(std::string_view from, std::string_view to);
+/// In one step, so that a file of the new name is lost only when the rename succeeds.
+Status FileRenameOver(std::string_view from, std::string_view to);
 
 /// Fails with kPathNotFound, or with kInvalidDrive for an unusable drive or a misplaced colon.
 Status DirectoryExists(std::string_view path);
