@@ -121,13 +121,17 @@ std::optional<int> PickFileGroup(const Suite& suite, Position corner) {
   return std::nullopt;
 }
 
-void TickFileGroups(const Suite& suite, Position corner, FileGroupSet& groups) {
+bool TickFileGroups(const Suite& suite, Position corner, FileGroupSet& groups,
+                    const std::function<void()>& help) {
   FileGroupSet ticks = groups;
   GroupList list(suite, corner, &ticks);
   for (;;) {
     switch (list.Browse()) {
-      case key::kEnter: groups = ticks; return;
-      case key::kEsc: return;
+      case key::kEnter: groups = ticks; return true;
+      case key::kEsc: return false;
+      case key::F(1):
+        if (help) help();
+        break;
       case key::kSpace:
         ticks.BitsSet(list.current_group(), !ticks.BitsTest(list.current_group()));
         break;
@@ -154,7 +158,8 @@ std::string DescribeFileGroups(const FileGroupSet& groups) {
   return text;
 }
 
-std::optional<Colour> ScreenPickColor(Position corner, Colour start, Colour frame_colour) {
+std::optional<Colour> ScreenPickColor(Position corner, Colour start, Colour frame_colour,
+                                      const std::function<void()>& help) {
   const Rect frame = BoxAt(33, 18, corner.column, corner.row);
   const Popup box(frame, BoxStyle::kDouble, frame_colour, Shadow::kNo);
   for (int selected = start % kColourCount;;) {
@@ -162,6 +167,7 @@ std::optional<Colour> ScreenPickColor(Position corner, Colour start, Colour fram
     const Key key = WaitKey();
     if (key == key::kEsc) return std::nullopt;
     if (key == key::kEnter) return static_cast<Colour>(selected);
+    if (key == key::F(1) && help) help();
     selected = MoveInColourGrid(selected, key);
   }
 }

@@ -20,13 +20,15 @@ std::optional<int> PickArea(const Suite& suite, AreaKind kind, int count, int st
 
 /// One group of FILEGRP.HRB, in a box with this top left corner. Nothing after Esc.
 std::optional<int> PickFileGroup(const Suite& suite, Position corner);
-/// Lets the sysop tick groups. Esc leaves the set as it was.
-void TickFileGroups(const Suite& suite, Position corner, FileGroupSet& groups);
+/// Lets the sysop tick groups. False after Esc, which leaves the set as it was.
+bool TickFileGroups(const Suite& suite, Position corner, FileGroupSet& groups,
+                    const std::function<void()>& help = {});
 /// "Global only" or "0 .. 255", padded to 26 characters, or "1, 2, 3", cut short with a "+".
 std::string DescribeFileGroups(const FileGroupSet& groups);
 
 /// One of the colours 0 to 127, from a grid with this top left corner. Nothing after Esc.
-std::optional<Colour> ScreenPickColor(Position corner, Colour start, Colour frame_colour);
+std::optional<Colour> ScreenPickColor(Position corner, Colour start, Colour frame_colour,
+                                      const std::function<void()>& help = {});
 
 /// The panel of four tools that opens over the main menu. `items` has 16 characters for each.
 /// Enter runs a tool, numbered from 1, and restores the screen. Ends on Esc or when `run` says

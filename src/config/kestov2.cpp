@@ -1,0 +1,74 @@
+#include "config/kestov2.h"
+
+#include <algorithm>
+
+#include "config/backdrop.h"
+#include "config/editor/config_editor.h"
+#include "config/editor/internet_options.h"
+#include "config/host_tools.h"
+#include "platform/process.h"
+
+namespace kestov {
+namespace {
+
+struct OwnScreen {
+  CommandCode code;
+  void (*run)(const Suite& suite);
+};
+
+constexpr OwnScreen kOwnScreens[] = {
+    {CommandCode::kConfiguration, EditConfiguration},
+    {CommandCode::kInternetOptions, EditInternetConfig},
+};
+
+constexpr std::string_view kMenuProgram = "KSTVMENU";
+
+Suite LoadHandedOverSuite() {
+  std::optional<Suite> suite = LoadSuite({Unit::kKestov2, 0});
+  RequireHostDirectory(suite ? suite->host_directory : ReadEnvDirectory(kHostVariable).path);
+  if (suite) suite->messages.Open({Unit::kKestov2, 82});
+  if (!suite || suite->config.command_code == CommandCode::kNone) {
+    Refuse("This program can only be run from KSTVMENU!");
+  }
+  return *std::move(suite);
+}
+
+void RunOwnScreen(const Suite& suite, CommandCode code) {
+  const auto* screen = std::ranges::find(kOwnScreens, code, &OwnScreen::code);
+  if (screen != std::end(kOwnScreens)) screen->run(suite);
+}
+
+/// Works on the record as it is on disk now, so that whatever an editor has saved stays.
+Status ClearCommandCode(const Suite& suite) {
+  Result<File> opened = FileOpenPatiently(suite.File(kConfigFile), OpenMode::kUpdate);
+  if (!opened) return opened.error();
+  RecordFile<KestovConfig> file(*std::move(opened));
+  const Status cleared =
+      file.Update(1, [](KestovConfig& config) { config.command_code = CommandCode::kNone; });
+  return cleared ? file.Close() : cleared;
+}
+
+}  // namespace
+
+Outcome RunKestov2(const std::string& /*tail*/) {
+  const Suite suite = LoadHandedOverSuite();
+  const CommandCode code = suite.config.command_code;
+
+  // The menu gives up its lock before a host tool runs, so one found then is another program's.
+  std::optional<SessionLock> lock;
+  if (IsHostTool(code)) {
+    LaunchHostTool(suite, code);
+  } else {
+    lock = SessionLock::Inherit(suite.directory);
+    RunOwnScreen(suite, code);
+  }
+
+  if (const Status cleared = ClearCommandCode(suite); !cleared) {
+    ShowOverBackdrop(suite, Concat("Cannot update KESTOV.CFG: ", DosErrorText(cleared.code())));
+  }
+  if (lock) lock->Release();
+  ScreenClear();
+  Refuse(Concat("Cannot start ", Describe(ReplaceProgram(suite.Program(kMenuProgram)))));
+}
+
+}  // namespace kestov
