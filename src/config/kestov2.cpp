@@ -5,7 +5,11 @@
 #include "config/backdrop.h"
 #include "config/editor/config_editor.h"
 #include "config/editor/internet_options.h"
+#include "config/history/call_history.h"
+#include "config/history/msg_base_history.h"
+#include "config/history/user_history.h"
 #include "config/host_tools.h"
+#include "config/schedule/post_events.h"
 #include "platform/process.h"
 
 namespace kestov {
@@ -17,7 +21,11 @@ struct OwnScreen {
 };
 
 constexpr OwnScreen kOwnScreens[] = {
+    {CommandCode::kCallHistory, DisplayCallHistory},
     {CommandCode::kConfiguration, EditConfiguration},
+    {CommandCode::kUserHistory, DisplayUserHistory},
+    {CommandCode::kPostingSchedule, EditPostEvents},
+    {CommandCode::kMsgBaseHistory, DisplayMsgBaseHistory},
     {CommandCode::kInternetOptions, EditInternetConfig},
 };
 

@@ -2,9 +2,15 @@
 
 #include <span>
 
+#include "areas/file_areas/file_area_editor.h"
+#include "areas/file_tools/file_tools.h"
+#include "areas/file_tools/group_statistics.h"
+#include "areas/message_areas/msg_area_editor.h"
 #include "menu/bbs_info.h"
 #include "menu/cleanup_settings.h"
 #include "menu/node_watch.h"
+#include "menu/online/recent_callers.h"
+#include "menu/online/user_enquiry.h"
 #include "menu/other_programs.h"
 #include "menu/settings_report.h"
 #include "menu/sysop_texts.h"
@@ -49,8 +55,8 @@ constexpr MenuCommand kEditMenu[] = {
     {msg::kMenuEditNews, Edit<kNews>},
     {msg::kMenuEditLockouts, Edit<kLockoutList>},
     {msg::kMenuEditPostings, InKestov2<kPostingSchedule, 498, 501>},
-    {msg::kMenuEditFileAreas, nullptr},
-    {msg::kMenuEditMsgAreas, nullptr},
+    {msg::kMenuEditFileAreas, [](MenuSession& s) { EditFileAreas(s.suite, s.host, s.paths); }},
+    {msg::kMenuEditMsgAreas, [](MenuSession& s) { EditMsgAreas(s.suite, s.host); }},
     kSeparator,
     {msg::kMenuExit},
 };
@@ -71,19 +77,22 @@ constexpr MenuCommand kToolsMenu[] = {
     {.hint = msg::kMenuReserved,
      .run = [](MenuSession& s) { s.notice = s.suite.Text(msg::kMenuDoesNothing); },
      .needs_redraw = false},
-    {msg::kMenuFileStatistics, nullptr},
+    {msg::kMenuFileStatistics, [](MenuSession& s) { ScanFileBase(s.suite, s.host, s.paths); }},
     {msg::kMenuDeleteMsgAreas, DeleteListedMsgAreas},
     {msg::kMenuNodeMonitor, WatchNodes},
     {msg::kMenuInternet, InKestov2<kInternetOptions, 548, 551>},
-    {msg::kMenuFileTools, nullptr},
+    {msg::kMenuFileTools, [](MenuSession& s) { RunFileBaseTools(s.suite, s.host, s.paths); }},
     kSeparator,
     {msg::kMenuBatchJob, RunBatchJob},
     {msg::kMenuUpdateHistory, RunHistoryUpdate},
 };
 
 constexpr MenuCommand kBoardMenu[] = {
-    {msg::kMenuBbsInfo, EditBbsInfo}, {msg::kMenuManual, View<kManual>},  kSeparator,
-    {msg::kMenuUserEnquiry, nullptr}, {msg::kMenuRecentCallers, nullptr},
+    {msg::kMenuBbsInfo, EditBbsInfo},
+    {msg::kMenuManual, View<kManual>},
+    kSeparator,
+    {msg::kMenuUserEnquiry, [](MenuSession& s) { QueryUsers(s.suite, s.paths); }},
+    {msg::kMenuRecentCallers, [](MenuSession& s) { ListRecentCallers(s.suite, s.paths); }},
 };
 
 constexpr MenuCommand kHostMenu[] = {

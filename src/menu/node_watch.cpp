@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "menu/online/node_monitor.h"
+#include "menu/online/recent_callers.h"
 #include "primitives/files.h"
 
 namespace kestov {
@@ -9,15 +11,12 @@ namespace {
 
 constexpr std::string_view kViewMarker = "Viewer.tmp";
 
-/// True when the monitor was left for the recent callers.
-bool MonitorAsksForCallers(const MenuSession& /*session*/) { return false; }
-
-void ShowCallers(const MenuSession& /*session*/) {}
-
 }  // namespace
 
 void WatchNodes(MenuSession& session) {
-  while (MonitorAsksForCallers(session)) ShowCallers(session);
+  while (MonitorNodes(session.suite, session.paths) == MonitorEnd::kShowCallers) {
+    ListRecentCallers(session.suite, session.paths);
+  }
 }
 
 void RunViewMode(MenuSession& session) {
