@@ -52,8 +52,6 @@ Command CommandOf(const Suite& suite, const HostTool& tool) {
 
 }  // namespace
 
-bool IsHostTool(CommandCode code) { return FindHostTool(code) != nullptr; }
-
 void LaunchHostTool(const Suite& suite, CommandCode code) {
   const HostTool* tool = FindHostTool(code);
   if (tool == nullptr) return;

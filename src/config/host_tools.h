@@ -5,8 +5,6 @@
 
 namespace kestov {
 
-bool IsHostTool(CommandCode code);
-
 /// Runs the tool and waits for it, or says why it cannot. How the tool ends is its own affair.
 void LaunchHostTool(const Suite& suite, CommandCode code);
 

@@ -12,8 +12,6 @@ constexpr int kBytesForShell = 64000;
 
 std::string NotStarted(const FileError& error) { return "Unable to start " + Describe(error); }
 
-bool IsHostTool(CommandCode code) { return code >= CommandCode::kHrbSetup; }
-
 /// On a cleared screen, with this command tail. True when the program ran and succeeded.
 bool RunSuiteProgram(const Suite& suite, std::string_view name, const std::string& tail) {
   ScreenClear();

@@ -11,15 +11,6 @@
 namespace kestov {
 namespace {
 
-HostVersion RequireSupportedHost(const Suite& suite) {
-  const HostVersion host = ReadHostVersion(suite.host_directory).ValueOr({});
-  if (!host.IsSupported()) {
-    TonePlay(Tune::kRefused);
-    Refuse(StatusText("KESTOV requires Harbex version 1.48g0 or greater"));
-  }
-  return host;
-}
-
 /// All empty for a host that has no configuration yet: its set-up is started from this menu.
 HostPaths LoadHostPaths(const Suite& suite) {
   const std::optional<std::string> path = FindHostConfig(suite.host_directory);
@@ -31,7 +22,7 @@ HostPaths LoadHostPaths(const Suite& suite) {
 void StartUp(MenuSession& session) {
   const Suite& suite = session.suite;
   session.lock = EnterSession(suite.directory);
-  session.host = RequireSupportedHost(suite);
+  session.host = RequireSupportedHost(suite.host_directory, "1.48g0 or greater");
   RequireLanguageFile(suite);
   suite.messages.Open({Unit::kKstvmenu, 178});
   session.paths = LoadHostPaths(suite);

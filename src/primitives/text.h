@@ -43,6 +43,9 @@ std::string PadLeft(std::string_view text, int width);
 /// Padded or cut to exactly the width.
 std::string Fit(std::string_view text, int width);
 
+/// Always three characters.
+inline std::string YesNo(bool yes) { return yes ? "Yes" : "No "; }
+
 std::string Left(std::string_view text, int count);
 std::string Right(std::string_view text, int count);
 /// Characters `first` to `last`, as far as the text has them.

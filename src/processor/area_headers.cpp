@@ -56,7 +56,6 @@ class HeaderLine {
   void PutLeftAligned(int column, std::int64_t number, std::string_view mask) {
     Put(column, Fit(TrimLeft(StrFormatNumber(number, mask)), StrLength(mask)));
   }
-  void PutYesNo(int column, bool yes) { Put(column, yes ? "Yes" : "No "); }
   void Blank(int first, int last) { Put(first, Blanks(last - first + 1)); }
   /// Takes a label and its field out, colours and all.
   void Omit(int first, int last) {
@@ -123,13 +122,13 @@ void FillListStyle(std::vector<HeaderLine>& lines, const KestovConfig& config,
   HeaderLine& identity = lines[3];
   identity.PutLeftAligned(13, figures.area.number, "##,###");
   identity.Put(21, Fit(figures.name, 30));
-  identity.PutYesNo(58, path.options.Has(PathOption::kFree));
+  identity.Put(58, YesNo(path.options.Has(PathOption::kFree)));
   identity.PutLeftAligned(72, path.download_access.level, "#####");
   if (!config.Has(Further::kFreeFlagInHeaders)) identity.Blank(52, 60);
 
   HeaderLine& files = lines[4];
   files.PutLeftAligned(13, figures.totals.files, "##,###");
-  files.PutYesNo(58, path.IsCdRom());
+  files.Put(58, YesNo(path.IsCdRom()));
   files.PutLeftAligned(72, area.list_access.level, "#####");
   if (!config.Has(Output::kLevelsInHeaders)) {
     identity.Blank(64, 76);
@@ -146,7 +145,7 @@ void FillListStyle(std::vector<HeaderLine>& lines, const KestovConfig& config,
   HeaderLine& downloads = lines[6];
   downloads.PutLeftAligned(13, figures.totals.downloads, "##,###");
   downloads.PutLeftAligned(58, area.group, "###");
-  downloads.PutYesNo(72, area.keep_days + area.keep_after_upload + area.keep_number > 0);
+  downloads.Put(72, YesNo(area.keep_days + area.keep_after_upload + area.keep_number > 0));
   if (!config.Has(Output::kDownloadsInHeaders)) downloads.Blank(5, 18);
 
   FillTopFile(lines[8], config, figures.top);

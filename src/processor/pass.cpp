@@ -1,7 +1,6 @@
 #include "processor/pass.h"
 
 #include "platform/process.h"
-#include "primitives/keyboard.h"
 #include "primitives/screen.h"
 #include "processor/area_walk.h"
 #include "processor/list_archiver.h"
@@ -23,15 +22,6 @@ void DrawScreen(const Suite& suite) {
       Fit("     KESTOV.DOC explains the switches, and KESTOV.LOG records this run", kScreenColumns),
       kStatusRow, 1, colour::kYellowOnRed);
   SetViewport(2, 23);
-}
-
-int MaxFileAreas(const Suite& suite) {
-  const HostVersion host = ReadHostVersion(suite.host_directory).ValueOr({});
-  if (!host.IsSupported()) {
-    TonePlay(Tune::kRefused);
-    Refuse(StatusText("KESTOV requires Harbex version 1.48g0+"));
-  }
-  return host.max_file_areas;
 }
 
 void OpenLogsAndMessages(const ProcessorRun& run) {
@@ -122,7 +112,7 @@ void StoreDateOfRun(ProcessorRun& run) {
 void ProcessFileAreas(ProcessorRun& run) {
   Suite& suite = run.suite;
   DrawScreen(suite);
-  const int max_areas = MaxFileAreas(suite);
+  const int max_areas = RequireSupportedHost(suite.host_directory, "1.48g0+").max_file_areas;
   OpenLogsAndMessages(run);
   FillInDefaults(suite);
 

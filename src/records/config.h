@@ -124,6 +124,10 @@ enum class CommandCode : std::uint8_t {
   kHrbPack2 = 18,
 };
 
+constexpr bool IsHostTool(CommandCode code) {
+  return code >= CommandCode::kHrbSetup && code <= CommandCode::kHrbPack2;
+}
+
 using DirectoryField = PaddedText<45>;
 using BaseNameField = PaddedText<8>;
 

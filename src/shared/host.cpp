@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "primitives/keyboard.h"
 #include "primitives/numbers.h"
 #include "records/host_system.h"
 #include "records/record_file.h"
+#include "shared/log.h"
 
 namespace kestov {
 namespace {
@@ -25,6 +27,15 @@ Result<HostVersion> ReadHostVersion(std::string_view host_directory) {
   const double version = NumberValue(Left(constants->version.text(), 4));
   return HostVersion{static_cast<int>(Round(version * 100)), constants->max_file_areas,
                      constants->max_message_areas};
+}
+
+HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version) {
+  const HostVersion host = ReadHostVersion(host_directory).ValueOr({});
+  if (!host.IsSupported()) {
+    TonePlay(Tune::kRefused);
+    Refuse(StatusText("KESTOV requires Harbex version ", least_version));
+  }
+  return host;
 }
 
 std::optional<std::string> FindHostConfig(std::string_view host_directory) {

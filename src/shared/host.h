@@ -18,8 +18,11 @@ struct HostVersion {
   bool IsSupported() const { return hundredths >= 148; }
 };
 
-/// From CONSTANT.HRB. HostVersion{} serves for a host that could not be read: it is not supported.
+/// From CONSTANT.HRB.
 Result<HostVersion> ReadHostVersion(std::string_view host_directory);
+
+/// The same, but refuses to go on with an older host. Each program has its own words for 1.48.
+HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version);
 
 /// Each ends in a backslash or is empty.
 struct HostPaths {

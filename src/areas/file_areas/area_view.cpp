@@ -20,8 +20,6 @@ void Show(const Suite& suite, const Values& values) {
   for (const auto& [at, text] : values) ScreenPrintAt(text, at, suite.ScreenColour(2));
 }
 
-std::string YesNo(bool on) { return on ? "Yes" : "No"; }
-
 void DrawLabels(const Suite& suite) {
   const auto draw = [&](MessageId first, int top, int bottom) {
     for (int row = top; row <= bottom; ++row) {

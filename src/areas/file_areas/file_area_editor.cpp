@@ -30,14 +30,13 @@ std::string ConversionName(const Suite& suite, int code) {
 std::string ListRow(const Suite& suite, int number, const FileAreaDetails& details) {
   const auto& [area, path, files, settings] = details;
   const auto figure = [](int value) { return StrFormatNumber(value, "##### "); };
-  const auto yes_no = [](bool on) { return on ? "Yes" : "No "; };
   if (!area.InUse()) return Concat(figure(number), kUnusedFileArea, Blanks(63));
   return Concat(figure(number), Fit(area.name.text(), 32), StrFormatNumber(area.group, "### "),
                 ConversionName(suite, area.conversion), "  ",
-                Fit(path ? yes_no(path->options.Has(PathOption::kAdoptFiles)) : "", 5),
+                Fit(path ? YesNo(path->options.Has(PathOption::kAdoptFiles)) : "", 5),
                 figure(area.list_access.level),
                 Fit(path ? figure(path->download_access.level) : "", 6),
-                Fit(files ? figure(*files) : "", 7), yes_no(settings.cleanup.enabled == 1));
+                Fit(files ? figure(*files) : "", 7), YesNo(settings.cleanup.enabled == 1));
 }
 
 class Editor {

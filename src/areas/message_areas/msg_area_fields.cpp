@@ -180,7 +180,7 @@ std::string Show(const FlagSets& field, const Suite& /*suite*/, const Area& area
 }
 
 std::string Show(const YesNo& field, const Suite& /*suite*/, const Area& area) {
-  return field.value.get(area) != field.inverted ? "Yes" : "No ";
+  return kestov::YesNo(field.value.get(area) != field.inverted);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void EditStatusFlags(const Suite& suite, StatusFlags& flags) {
                  [&labels](int line) { return labels[line - 1]; });
   for (;;) {
     for (int line = 1; line <= kStatusFlagCount; ++line) {
-      ScreenPrintAt(flags[line - 1] ? "Yes" : "No ", list.ScreenRowOf(line), kValueColumn, plain);
+      ScreenPrintAt(YesNo(flags[line - 1]), list.ScreenRowOf(line), kValueColumn, plain);
     }
     const Key key = list.Browse();
     if (key == key::kEsc) return;

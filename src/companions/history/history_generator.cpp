@@ -2,22 +2,12 @@
 
 #include "companions/history/area_history.h"
 #include "companions/history/day_history.h"
-#include "primitives/keyboard.h"
 #include "primitives/screen.h"
 #include "records/host_messages.h"
 #include "shared/log.h"
 
 namespace kestov {
 namespace {
-
-HostVersion RequireHost(const Suite& suite) {
-  const HostVersion host = ReadHostVersion(suite.host_directory).ValueOr({});
-  if (!host.IsSupported()) {
-    TonePlay(Tune::kRefused);
-    Refuse(StatusText("KESTOV requires Harbex version 1.48"));
-  }
-  return host;
-}
 
 /// The path of the host's configuration. Nothing when the host lacks what the message step needs.
 std::optional<std::string> BeginMessageStep(const Suite& suite) {
@@ -41,7 +31,7 @@ void LogEnd(const Suite& suite, const HostVersion& host, const DateTime& start) 
 Outcome RunHistoryGenerator(const std::string& tail) {
   DateTime start = Now();
   const Suite suite = RequireSuite({Unit::kMiscops, 0}, MissingConfig::kOnTwoLines);
-  const HostVersion host = RequireHost(suite);
+  const HostVersion host = RequireSupportedHost(suite.host_directory, "1.48");
   WriteLogHeader(suite, "KESTOV History generation v1.04");
   RequireLanguageFile(suite);
   if (!FileExists(suite.HostFile(kMsgAreasFile))) {

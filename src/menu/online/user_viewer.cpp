@@ -16,8 +16,6 @@ struct Value {
   std::string text;
 };
 
-std::string YesNo(bool on) { return on ? "Yes" : "No "; }
-
 std::string TextOr(std::string_view text, std::string_view fallback) {
   return std::string(text.empty() ? fallback : text);
 }
