@@ -25,6 +25,8 @@ struct JobRequest {
   std::vector<std::string> functions = {};
   /// The user's name of U=, or the address of IM and FD.
   std::string parameter = {};
+  /// The whole command line, earlier functions included, but without any name or address.
+  std::string line = {};
 
   /// The first of those functions that has the word anywhere in it, or null.
   const std::string* FindOption(std::string_view word) const {

@@ -20,13 +20,14 @@ struct Script {
   std::deque<Step> steps;
   std::string printed;
   int bells = 0;
+  bool has_display = false;
 };
 
 Script script;
 
 class ScriptedTerminal : public Terminal {
  public:
-  bool HasDisplay() const override { return false; }
+  bool HasDisplay() const override { return script.has_display; }
   void Show(const Frame& /*frame*/) override {}
   void Stream(std::string_view text, Colour /*colour*/) override { script.printed += ToUtf8(text); }
   void StreamLineEnd() override { script.printed += '\n'; }
@@ -152,6 +153,8 @@ void BoardTest::UseSampleBoard() const { ASSERT_TRUE(MakeSampleBoard({})); }
 Suite BoardTest::LoadedSuite() { return RequireSuite({Unit::kMiscops, 0}); }
 
 void BoardTest::SetClock(const DateTime& now) { FixClock(now); }
+
+void BoardTest::AttachDisplay() { script.has_display = true; }
 
 void BoardTest::Type(std::initializer_list<Step> steps) {
   script.steps.insert(script.steps.end(), steps);

@@ -74,6 +74,8 @@ class BoardTest : public testing::Test {
   /// Also for the programs that Run() starts.
   static void SetClock(const DateTime& now);
 
+  /// Makes HasTerminal() true. Lines printed on a drawn screen then no longer reach Printed().
+  static void AttachDisplay();
   /// Queues input. Once it has run out every key is Esc; input left over fails the test.
   static void Type(std::initializer_list<Step> steps);
   /// The screen as UTF-8: one row without trailing blanks, a part of one, or all of them.

@@ -1,0 +1,89 @@
+#include "batch/batch.h"
+
+#include "batch/command_line.h"
+#include "batch/help_screen.h"
+#include "batch/switch_table.h"
+#include "platform/process.h"
+#include "primitives/screen.h"
+#include "records/host_system.h"
+
+namespace kestov {
+namespace {
+
+Suite LoadBatchSuite() {
+  for (const std::string_view variable : {kSuiteVariable, kHostVariable}) {
+    const EnvDirectory directory = ReadEnvDirectory(variable);
+    if (directory.drive_is_invalid) Refuse("Drive " + Left(directory.path, 2) + " is invalid!");
+  }
+  std::optional<Suite> suite = LoadSuite({Unit::kKstvmisc, 94, 96});
+  if (!suite) Refuse("? KESTOV configuration file not found");
+
+  const std::string language_file = suite->File(kLanguageFile);
+  suite->messages = Messages(language_file, {Unit::kKstvmisc, 833});
+  if (FileExists(language_file)) {
+    suite->messages.Open({Unit::kKstvmisc, 107});
+  } else {
+    PrintLine(StatusText("Unable to locate language file"));
+  }
+  return *std::move(suite);
+}
+
+HostVersion LoadHostConstants(const Suite& suite) {
+  if (!FileExists(suite.HostFile(kConstantsFile))) {
+    return {.max_file_areas = 400, .max_message_areas = 1536};
+  }
+  return Must(ReadHostVersion(suite.host_directory), {Unit::kKstvmisc, 701, 703});
+}
+
+Outcome LoadHostConfig(JobRequest& request) {
+  const std::optional<std::string> path = FindHostConfig(request.suite.host_directory);
+  if (!path) {
+    PrintLine(StatusText("Unable to locate Harbex Configuration file"));
+    return Outcome::kFailed;
+  }
+  request.paths = Must(ReadHostPaths(*path), {Unit::kKstvmisc, 719, 722});
+  return Outcome::kDone;
+}
+
+/// A job runs even without the host's paths, but cannot then have seen the whole board.
+Outcome RunJob(const BatchSwitch& row, JobRequest& request) {
+  Outcome outcome = Outcome::kDone;
+  if (row.needs.constants) request.host = LoadHostConstants(request.suite);
+  if (row.needs.paths) outcome |= LoadHostConfig(request);
+  outcome |= row.job(request);
+  return outcome;
+}
+
+Outcome RunJobs(const Suite& suite, const BatchCommandLine& command) {
+  Outcome outcome = Outcome::kDone;
+  const std::vector<std::string>& functions = command.functions;
+  for (int index = 0; index < std::ssize(functions); ++index) {
+    const BatchSwitch* row = FindBatchSwitch(BatchSwitches(), functions[index], command.line);
+    if (row == nullptr || row->job == nullptr) continue;
+    JobRequest request{.suite = suite,
+                       .functions = {functions.begin() + index, functions.end()},
+                       .parameter = command.parameters[index],
+                       .line = command.line};
+    outcome |= RunJob(*row, request);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+Outcome RunBatch(const std::string& tail) {
+  ScreenClear();
+  const Suite suite = LoadBatchSuite();
+  if (StrIsBlank(tail) || tail == "/?") {
+    ShowBatchHelp(suite);
+    return Outcome::kDone;
+  }
+  SessionLock lock = EnterSession(suite.directory);
+  WriteLogHeader(suite, Concat("KSTVMISC v1.05 [", suite.config.bbs_name.text(), ']'));
+  WriteLog(suite, StatusText("Requesting ", ExeFullName(), ' ', tail));
+  const Outcome outcome = RunJobs(suite, SplitBatchCommandLine(tail));
+  lock.Release();
+  return outcome;
+}
+
+}  // namespace kestov

@@ -1,0 +1,221 @@
+#include "batch/files/file_jobs.h"
+#include "batch/files/file_page_store.h"
+#include "batch/files/html_escape.h"
+#include "batch/files/html_layout.h"
+#include "batch/files/job_file_base.h"
+#include "primitives/screen.h"
+#include "primitives/text_writer.h"
+#include "records/suite_records.h"
+
+namespace kestov {
+namespace {
+
+constexpr Statement At(int number) { return {Unit::kHtml, number}; }
+
+constexpr int kLastScrollingRow = 23;
+/// What an area's page is reckoned to have besides its entries.
+constexpr int kHeadAndFootLines = 20 + 12;
+
+struct AreaRange {
+  int first;
+  int last;
+};
+
+AreaRange RequestedRange(const JobRequest& request) {
+  const auto number_after = [&](std::string_view word, int fallback) {
+    const std::string* option = request.FindOption(word);
+    return option == nullptr ? fallback : WholeValue(option->substr(word.size()));
+  };
+  const int highest = std::max(request.host.max_file_areas, 1);
+  const int first = std::clamp(number_after("FROM", 1), 1, highest);
+  return {first, std::clamp(number_after("TO", highest), first, highest)};
+}
+
+/// The areas that have a header file. Those outside the range only have a say in the pages' names.
+std::vector<WebArea> LoadWebAreas(const JobRequest& request, const WebSite& site) {
+  const FileBase base = LoadJobFileBase(request, {At(539), At(564)}, {At(574), At(570)});
+  const auto [first, last] = RequestedRange(request);
+  std::vector<WebArea> areas;
+  for (const FileArea& area : base.AreasInUse(1, request.host.max_file_areas)) {
+    const bool in_range = area.number >= first && area.number <= last;
+    if (!in_range && !site.page_per_file) continue;
+    const auto headers = RecordFile<HostFileHeader>::Open(area.HeaderPath());
+    if (!headers) continue;
+    WebArea& loaded = areas.emplace_back(WebArea{area, in_range});
+    for (const HostFileHeader& header : Must(headers->ReadAll(), At(276))) {
+      if (header.IsPrivate() || header.IsDeleted()) {
+        loaded.hidden_names.emplace_back(header.name.text());
+      } else if (header.description_length > 0) {
+        loaded.files.push_back({header});
+      }
+    }
+  }
+  return areas;
+}
+
+Records<CleanupSettingRecord> LoadAreaSettings(const Suite& suite) {
+  const std::string path = suite.File(kCleanupFile);
+  if (FileExists(path)) return Must(LoadRecords<CleanupSettingRecord>(path), At(578));
+  WriteLog(suite, "Kestov file area info file missing. Using Global path", Echo::kYes);
+  return {};
+}
+
+void LogSettings(const Suite& suite, const WebSite& site, bool full) {
+  if (site.page_per_file) WriteLog(suite, "Individual HTML pages per file being created");
+  if (full) WriteLog(suite, "Full recreation of all pages requested");
+  WriteLog(suite, "Using ftp path    : " + site.ftp_address);
+  WriteLog(suite, "Web server is at  : " + site.server_address);
+  WriteLog(suite, "HTML store path   : " + site.store);
+  WriteLog(suite, "HTML menu file is : " + site.store + site.MenuPage());
+}
+
+void KeepOldMenu(const Suite& suite, const WebSite& site) {
+  const std::string menu = site.store + site.MenuPage();
+  const std::string old_name = site.menu_base + ".old";
+  if (FileExists(site.store + old_name)) {
+    Must(FileDelete(site.store + old_name), At(110));
+    WriteLog(suite, Concat(site.store, old_name, " purged successfully"));
+  }
+  if (FileExists(menu)) {
+    Must(FileRename(menu, site.store + old_name), At(110));
+    WriteLog(suite, Concat(menu, " renamed to ", old_name, " successfully"));
+  }
+}
+
+/// The old page is deleted first, or it would keep the case of its name.
+TextWriter CreatePage(const std::string& path, Statement on_failure) {
+  Must(FileDeleteIfPresent(path), on_failure);
+  return Must(TextWriter::Open(path), on_failure);
+}
+
+void PrintAt(int column, Colour colour, std::string_view text) {
+  PrintTab(column);
+  SetTextColour(colour);
+  Print(text);
+  SetTextColour(colour::kGrey);
+}
+
+/// Writes the menu and the index as the areas are added, and each area's pages.
+class SiteWriter {
+ public:
+  SiteWriter(const JobRequest& request, const WebSite& site, const FilePageStore* file_pages)
+      : suite_(request.suite),
+        site_(site),
+        file_pages_(file_pages),
+        full_(request.HasOption("FULL")),
+        layout_(suite_, site),
+        settings_(LoadAreaSettings(suite_)),
+        counts_(LoadJobFileCounts(request, {Unit::kHtml, 212, 217})),
+        menu_(CreatePage(site.store + site.MenuPage(), At(110))),
+        index_(CreatePage(site.store + site.IndexPage(), At(123))) {
+    menu_.WriteLines(layout_.PageStart(suite_.config.web.menu_title.text()) + layout_.TableStart());
+    AddToIndex(layout_.PageStart("Master list of all files at " + suite_.config.bbs_name.text()));
+  }
+
+  void AddArea(const WebArea& web_area) {
+    const FileArea& area = web_area.area;
+    PrintAt(1, colour::kWhite, StrFormatNumber(area.number, "#####"));
+    PrintAt(7, colour::kYellow, area.record.name.text());
+    if (counts_) {
+      PrintAt(41, colour::kMagenta, StrFormatNumber(counts_->OrEmpty(area.number), "Files: #####"));
+    }
+    if (!FileExists(area.TextPath())) {
+      menu_.WriteLines(layout_.MenuRowWithoutPage(area));
+      PrintLine();
+      return;
+    }
+    const std::int64_t files = std::ssize(web_area.files);
+    const std::int64_t lines = WriteAreaPage(web_area);
+    menu_.WriteLines(layout_.MenuRow(area, files));
+    PrintAt(55, colour::kLightRed, StrFormatNumber(lines, "Lines: #####"));
+    PrintLine();
+    WriteLog(suite_, Concat("Area: ", SignedText(area.number), ", ", SignedText(files),
+                            " files written with", SignedText(lines), " lines"));
+  }
+
+  void Finish() {
+    menu_.WriteLines(layout_.TableEnd() + layout_.PageEnd());
+    AddToIndex(layout_.PageEnd());
+    Must(menu_.Close(), At(112));
+    Must(index_.Close(), At(124));
+  }
+
+ private:
+  void AddToIndex(std::string_view lines) {
+    if (site_.page_per_file) index_.WriteLines(lines);
+  }
+
+  /// Gives the page's number of lines.
+  std::int64_t WriteAreaPage(const WebArea& web_area) {
+    const FileArea& area = web_area.area;
+    HostFileText texts = Must(area.Descriptions(), At(241));
+    const std::string directory =
+        site_.DownloadAddress(area, settings_.OrEmpty(area.number).ftp_path.text());
+    TextWriter page = CreatePage(site_.store + site_.AreaPage(area.number), At(247));
+    page.WriteLines(layout_.PageStart(area.record.name.text()) + layout_.TableStart());
+    AddToIndex(layout_.TableStart());
+
+    std::int64_t lines = kHeadAndFootLines;
+    for (const WebFile& file : web_area.files) {
+      const std::string_view text = Must(texts.Description(file.header), {Unit::kHtml, 283, 285});
+      const HtmlEntry entry{file.header, layout_.DescriptionLines(text),
+                            directory + UrlEscaped(site_.Cased(file.header.name.text()))};
+      const std::string row = layout_.FileRow(entry, Publish(area, file, entry));
+      page.WriteLines(row);
+      AddToIndex(row);
+      lines += 1 + std::ssize(entry.description);
+    }
+    page.WriteLines(layout_.TableEnd() + layout_.AreaFoot() + layout_.PageEnd());
+    AddToIndex(layout_.TableEnd() + layout_.IndexAreaFoot());
+    Must(page.Close(), At(249));
+    if (file_pages_ != nullptr) Must(file_pages_->WithdrawHidden(web_area), At(379));
+    return lines;
+  }
+
+  /// Writes the file's own page where one is due, and gives the address that its entry links to.
+  std::string Publish(const FileArea& area, const WebFile& file, const HtmlEntry& entry) const {
+    if (file_pages_ == nullptr) return entry.download_address;
+    if (full_ || file_pages_->IsDue(file)) {
+      Must(file_pages_->Write(file, layout_.FilePage(area, entry)), At(379));
+    }
+    return site_.server_address + UrlEscaped(file.page);
+  }
+
+  const Suite& suite_;
+  const WebSite& site_;
+  const FilePageStore* file_pages_;  ///< Null when the files have no pages of their own.
+  bool full_;
+  HtmlLayout layout_;
+  Records<CleanupSettingRecord> settings_;
+  std::optional<Records<HostAreaFileCounts>> counts_;
+  TextWriter menu_;
+  TextWriter index_;
+};
+
+}  // namespace
+
+Outcome MakeHtmlPages(const JobRequest& request) {
+  const Suite& suite = request.suite;
+  const WebSite site(suite);
+  LogSettings(suite, site, request.HasOption("FULL"));
+  ScreenClear();
+  PrintLine("Generate filebase HTML web pages.");
+  SetViewport(2, kLastScrollingRow);
+
+  std::vector<WebArea> areas = LoadWebAreas(request, site);
+  std::optional<FilePageStore> file_pages;
+  if (site.page_per_file) file_pages.emplace(site).NamePages(areas);
+  KeepOldMenu(suite, site);
+  SiteWriter writer(request, site, file_pages ? &*file_pages : nullptr);
+  for (const WebArea& area : areas) {
+    if (area.in_range) writer.AddArea(area);
+  }
+  writer.Finish();
+
+  SetViewport(1, kStatusRow);
+  Locate({kLastScrollingRow, 1});
+  WriteLog(suite, StatusText("Finished creating HTML web pages."));
+  return Outcome::kDone;
+}
+
+}  // namespace kestov

@@ -1,0 +1,10 @@
+// The list of KSTVMISC's functions.
+#pragma once
+
+#include "shared/suite.h"
+
+namespace kestov {
+
+void ShowBatchHelp(const Suite& suite);
+
+}  // namespace kestov

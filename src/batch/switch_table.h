@@ -1,0 +1,33 @@
+// Which job each of KSTVMISC's functions runs.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "batch/job.h"
+
+namespace kestov {
+
+/// What is loaded into a job's request before it runs.
+struct HostNeeds {
+  bool constants = false;
+  bool paths = false;
+};
+
+struct BatchSwitch {
+  /// The letters with which the function begins; "?" stands for any one.
+  std::string_view letters;
+  /// Null for a word that only begins like a function.
+  Outcome (*job)(const JobRequest&);
+  HostNeeds needs = {};
+  /// When set, the row holds only if this word is somewhere on the command line.
+  std::string_view line_word = {};
+};
+
+std::span<const BatchSwitch> BatchSwitches();
+
+/// The first row that holds for the function, or null.
+const BatchSwitch* FindBatchSwitch(std::span<const BatchSwitch> table, std::string_view function,
+                                   std::string_view line);
+
+}  // namespace kestov
