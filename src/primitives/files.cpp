@@ -108,6 +108,11 @@ Status FileDeleteIfPresent(std::string_view path) {
 }
 
 Status FileCopy(std::string_view source, std::string_view target) {
+  Result<File> copy = FilePrepareCopy(source, target);
+  return copy ? copy->Close() : copy.error();
+}
+
+Result<File> FilePrepareCopy(std::string_view source, std::string_view target) {
   const Result<File> from = FileOpenShared(source);
   if (!from) return from.error();
   if (IsSameFile(source, target))
@@ -116,7 +121,8 @@ Status FileCopy(std::string_view source, std::string_view target) {
   if (!to) return to.error();
   Status status = CopyContent(*from, *to);
   if (status) status = to->SetStamp(from->Stamp());
-  return status ? to->Close() : status;
+  if (!status) return status.error();
+  return to;
 }
 
 Result<std::string> FileReadAll(std::string_view path) {

@@ -36,6 +36,8 @@ Status FileDeleteIfPresent(std::string_view path);
 /// Copies content and stamp. An old target stays until the copy is whole. Copying a file onto
 /// itself is refused with kAccessDenied.
 Status FileCopy(std::string_view source, std::string_view target);
+/// The same, but the whole copy waits beside the target until the caller closes it.
+Result<File> FilePrepareCopy(std::string_view source, std::string_view target);
 
 Result<std::string> FileReadAll(std::string_view path);
 /// Gives the file this content. The old content stays until the new one is whole.

@@ -1,0 +1,19 @@
+// Removes the empty message areas whose echo tags are listed in MSGDEL.TXT.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shared/program.h"
+#include "shared/suite.h"
+
+namespace kestov {
+
+/// In the suite directory: an echo tag to a line.
+inline constexpr std::string_view kMsgDeletionListFile = "MSGDEL.TXT";
+
+/// Clears the screen, and deletes the list once it has been acted on. MESSAGES.BAK keeps the index
+/// as it was before the call. The message path ends in a backslash.
+Outcome DeleteMsgAreas(const Suite& suite, int max_message_areas, const std::string& message_path);
+
+}  // namespace kestov

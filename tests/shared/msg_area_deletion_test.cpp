@@ -1,0 +1,131 @@
+#include "shared/msg_area_deletion.h"
+
+#include "support/board_test.h"
+
+namespace kestov {
+namespace {
+
+constexpr int kAreas = 150;
+
+/// Every byte that does not matter is "U". Area 1 is local; 2 and 7 share a tag, and 2 has
+/// messages.
+class MsgAreaDeletionTest : public BoardTest {
+ protected:
+  MsgAreaDeletionTest() {
+    std::string areas;
+    for (int n = 1; n <= kAreas; ++n) {
+      const std::string tag = n == 1 ? "" : n == 2 || n == 7 ? "Twin" : Concat("TAG", n);
+      areas += Bytes(272, 'U').Counted(0, Concat("Area ", n)).Counted(31, tag).str();
+    }
+    Put("HRB/MESSAGES.HRB", areas);
+    Put("HRB/MESSAGES.IDX", Index({150, 7, 1, 2, 7, 3}));
+    Put("HRB/MSGBASE/MSGCOUNT.BBS", Bytes(2 * kAreas).Word(2, 256));
+    Put("HRB/MSGBASE/MSGEXPRT.BBS", Bytes(kAreas, 'U'));
+    Put("HRB/MSGBASE/MSGREPLY.BBS", Bytes(kAreas, 'U'));
+    for (const char* file : {"1/MH00002", "1/MH00007", "1/MT00007", "2/MH00150"}) {
+      Put(Concat("HRB/MSGBASE/AREA", file, ".BBS"), "data");
+    }
+  }
+
+  static std::string Index(std::initializer_list<int> areas) {
+    std::string index;
+    for (const int area : areas) index += Bytes(63, 'U').Word(0, area).str();
+    return index;
+  }
+
+  Outcome Delete(const std::string& list, int max_areas = kAreas) const {
+    Put("KESTOV/MSGDEL.TXT", list);
+    return DeleteMsgAreas(LoadedSuite(), max_areas, "C:\\HRB\\MSGBASE\\");
+  }
+
+  /// The name and content of every file of the host.
+  std::map<std::string, std::string> HostFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Native("HRB"))) {
+      const std::string path = entry.path().lexically_relative(Native(""));
+      if (entry.is_regular_file()) files[path] = Get(path);
+    }
+    return files;
+  }
+
+  std::string Log() const { return ToUtf8(Get("KESTOV/KESTOV.LOG")); }
+};
+
+TEST_F(MsgAreaDeletionTest, ChangesExactlyWhatBelongsToTheRemovedAreas) {
+  auto expected = HostFiles();
+  EXPECT_EQ(Delete("twin\r\nTAG150\nTAG150\r\n"), Outcome::kDone);
+
+  Bytes cleared(272, 'U');
+  cleared.Counted(0, "", 30).Counted(31, "", 75).Counted(107, "", 12).Byte(120, 0);
+  cleared.Counted(162, "", 50).Byte(213, 0).Long(214, 0).Text(218, "A0");
+  cleared.Text(223, std::string(35, '\0'));
+  for (const int area : {7, 150}) {
+    expected["HRB/MESSAGES.HRB"].replace((area - 1) * 272, 272, cleared);
+    expected["HRB/MSGBASE/MSGEXPRT.BBS"][area - 1] = 0;
+    expected["HRB/MSGBASE/MSGREPLY.BBS"][area - 1] = 0;
+  }
+  expected["HRB/MESSAGES.BAK"] = std::exchange(expected["HRB/MESSAGES.IDX"], Index({1, 2, 3}));
+  for (const char* file : {"1/MH00007", "1/MT00007", "2/MH00150"}) {
+    expected.erase(Concat("HRB/MSGBASE/AREA", file, ".BBS"));
+  }
+  EXPECT_TRUE(HostFiles() == expected);
+
+  const std::vector<std::string> report = Lines("KESTOV/MSGAREAS.DEL");
+  EXPECT_THAT(
+      std::vector(report.begin() + 4, report.end()),
+      ElementsAre(" ", " Twin" + Blanks(43) + "Area 7", " TAG150" + Blanks(41) + "Area 150"));
+  EXPECT_THAT(Log(), HasSubstr("  2 message areas removed♪◙"
+                               "* 09:05  1 message areas not removed because not empty♪◙"
+                               "* 09:05  1 message areas not found in message base♪◙"));
+  EXPECT_FALSE(Exists("KESTOV/MSGDEL.TXT"));
+}
+
+TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
+  const auto before = HostFiles();
+  EXPECT_EQ(Delete("\r\n TAG3\r\n;TAG3\r\nTAG3 \r\nTAG\r\nTAG150\r\n", 149), Outcome::kDone);
+  EXPECT_TRUE(HostFiles() == before);
+  EXPECT_THAT(Log(), HasSubstr("  3 message areas not found"));
+}
+
+TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKeepsTheList) {
+  const auto expect_fatal = [this](int statement) {
+    const auto before = HostFiles();
+    EXPECT_THAT(
+        [this] { Delete("TAG3\r\nTAG150\r\n"); },
+        testing::Throws<FatalFileError>(testing::Field(&FatalFileError::statement, statement)));
+    EXPECT_TRUE(HostFiles() == before) << statement;
+    EXPECT_TRUE(Exists("KESTOV/MSGDEL.TXT"));
+  };
+  for (const auto& [file, statement] : {std::pair{"C:\\HRB\\MESSAGES.HRB", 29},
+                                        {"C:\\HRB\\MSGBASE\\MSGREPLY.BBS", 35},
+                                        {"C:\\HRB\\MESSAGES.IDX", 67}}) {
+    const Result<File> other_writer = FileOpenShared(file, OpenMode::kUpdate);
+    expect_fatal(statement);
+  }
+  MakeFull("HRB/MESSAGES.BAK");
+  expect_fatal(87);
+  Remove("HRB/MESSAGES.IDX");
+  expect_fatal(37);
+  // An area whose count cannot be read is not taken for empty.
+  Put("HRB/MSGBASE/MSGCOUNT.BBS", Bytes(2 * kAreas - 1));
+  expect_fatal(62);
+}
+
+TEST_F(MsgAreaDeletionTest, ReportsWhatItCouldNotDo) {
+  EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, ""), Outcome::kDone);
+  EXPECT_THAT(Printed(), HasSubstr("There is no MSGDEL.TXT"));
+
+  const auto writer = FileOpenShared("C:\\HRB\\MSGBASE\\AREA1\\MH00007.BBS", OpenMode::kUpdate);
+  EXPECT_EQ(Delete("TWIN"), Outcome::kFailed);
+  EXPECT_THAT(Log(), HasSubstr("MH00007.BBS: Sharing conflict"));
+
+  MakeFull("KESTOV/MSGAREAS.DEL");
+  EXPECT_EQ(Delete("TAG3"), Outcome::kFailed);
+
+  Remove("HRB/MESSAGES.HRB");
+  EXPECT_EQ(Delete("TAG4"), Outcome::kFailed);
+  EXPECT_TRUE(Exists("KESTOV/MSGDEL.TXT"));
+}
+
+}  // namespace
+}  // namespace kestov
