@@ -6,14 +6,13 @@
 namespace kestov {
 namespace {
 
-constexpr MessageId kFirstFunction{784};
 constexpr int kFunctionCount = 23;
 constexpr int kFunctionsOnFirstPage = 19;
 constexpr int kTopRow = 3;
 constexpr int kBottomRow = 23;
 
 void PrintFunctions(const Suite& suite, int first, int end) {
-  for (int index = first; index < end; ++index) PrintLine(suite.Text(kFirstFunction + index));
+  for (int index = first; index < end; ++index) PrintLine(suite.Text(msg::kBatchFunctions + index));
 }
 
 }  // namespace

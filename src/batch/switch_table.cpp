@@ -1,17 +1,36 @@
 #include "batch/switch_table.h"
 
+#include "batch/dumps/record_dumps.h"
 #include "batch/files/file_jobs.h"
 #include "batch/logs/log_jobs.h"
+#include "batch/messages/echo_tag_lists.h"
+#include "batch/messages/empty_area_report.h"
+#include "batch/messages/scheduled_posting.h"
+#include "batch/news/news_purge.h"
+#include "batch/news/news_screens.h"
+#include "batch/screens/age_graph.h"
+#include "batch/screens/door_graph.h"
+#include "batch/screens/points_list.h"
+#include "batch/screens/user_stats.h"
+#include "batch/users/user_notification.h"
+#include "batch/users/user_upgrade.h"
 #include "primitives/screen.h"
+#include "shared/msg_area_deletion.h"
 
 namespace kestov {
 namespace {
 
+constexpr HostNeeds kConstants{.constants = true};
+constexpr HostNeeds kPaths{.paths = true};
 constexpr HostNeeds kConstantsAndPaths{.constants = true, .paths = true};
 
 Outcome SayNoLongerSupported(const JobRequest& /*request*/) {
   PrintLine("This function no longer supported");
   return Outcome::kDone;
+}
+
+Outcome DeleteListedMsgAreas(const JobRequest& request) {
+  return DeleteMsgAreas(request.suite, request.host.max_message_areas, request.paths.messages);
 }
 
 /// Of two rows that begin alike, the narrower one comes first.
@@ -24,13 +43,28 @@ constexpr BatchSwitch kSwitches[] = {
     {"CL", CleanFileBase, kConstantsAndPaths},
     {"SC", AnalyseFileBase, kConstantsAndPaths},
     {"U=", ListUserUploads, kConstantsAndPaths},
+    {"AG", MakeAgeGraph, kPaths},
     {"STR", TrimMailerLogs},
+    {"ST", MakeUserStats, kPaths},
+    {"POI", MakePointsList, kPaths},
+    {"PO", PostScheduledMessages, kConstants},
+    {"DO", MakeDoorGraph},
+    {"US??D", DumpUsers, kPaths},
+    {"US", UpgradeUsers, kPaths},
     {"DI", WriteDirsList},
     {"NOS", nullptr},
+    {"NO", NotifyUsers},
+    {"NE", MakeNewsScreens},
+    {"PU", PurgeNews},
     {"UP", ExportUploads},
     {"IM", AnalyseInterMailLog},
     {"FD", AnalyseFrontDoorLog},
     {"VI", ViewUploads},
+    {"EC", WriteEchoTags},
+    {"MS", DumpMsgAreas},
+    {"MB", ReportMsgBaseHistory, {}, "LIS"},
+    {"MB", DeleteListedMsgAreas, kConstantsAndPaths},
+    {"FI", DumpFileAreas},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "menu/other_programs.h"
 #include "menu/settings_report.h"
 #include "menu/sysop_texts.h"
+#include "primitives/screen.h"
+#include "shared/msg_area_deletion.h"
 
 namespace kestov {
 namespace {
@@ -44,7 +46,13 @@ void View(MenuSession& session) {
   ViewSysopText(session, kText);
 }
 
-void DeleteListedMsgAreas(MenuSession& /*session*/) { WaitBeforeReturningToMenu(); }
+void DeleteListedMsgAreas(MenuSession& session) {
+  if (DeleteMsgAreas(session.suite, session.host.max_message_areas, session.paths.messages) ==
+      Outcome::kFailed) {
+    PrintLine("? The deletion did not do all its work; see ", session.suite.log_path);
+  }
+  WaitBeforeReturningToMenu();
+}
 
 constexpr MenuCommand kSeparator{};
 

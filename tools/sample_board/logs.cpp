@@ -48,6 +48,7 @@ void AddSession(Lines& lines, Random& random, SizePlace place, int minute, std::
   lines.push_back(Event(minute, Concat("Calling ", system, ", ", address)));
   lines.push_back(Event(minute, "CONNECT 28800"));
   lines.push_back(Event(minute, Concat(system, ", ", address)));
+  lines.push_back(Event(minute, "Session is password protected"));
   lines.push_back(Event(minute, Concat("SysOp: ", sysop)));
   AddTransfer(lines, random, place, minute, "Sent");
   for (int files = random.Between(1, 3); files > 0; --files)

@@ -58,8 +58,7 @@ std::vector<CleanupSettingRecord> CleanupSettings(const FileBase& base) {
   for (int index = 0; index < std::ssize(settings); ++index) {
     const std::string& name = base.short_names[index];
     settings[index].area = index + 1;
-    settings[index].ftp_path =
-        name.empty() ? "" : Concat("ftp://ftp.example.org/pub/", StrLowerCase(name), '/');
+    settings[index].ftp_path = index % 4 == 3 ? "ftp://mirror.example.org/" : "";
     if (!name.empty() && index % 5 == 0) settings[index].cleanup = {1, 24, 2, 0};
   }
   return settings;
