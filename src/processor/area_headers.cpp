@@ -137,6 +137,7 @@ void FillListStyle(std::vector<HeaderLine>& lines, const KestovConfig& config,
 
   if (config.header_style == kFirstListStyle) {
     HeaderLine& size = lines[5];
+    size.Blank(13, 23);
     size.PutLeftAligned(13, figures.totals.kilobytes, "#########");
     size.PutLeftAligned(58, area.minimum_age, "###");
     size.Put(72, SortOrder(area));

@@ -38,11 +38,14 @@ void EndAreaLine(const Totals& totals) {
   PrintLine();
 }
 
-/// No line holds a line break of the uploader's, which could pass for the start of another entry.
+/// At least one line, for a text that is not blank. No line holds a line break of the uploader's,
+/// which could pass for the start of another entry.
 std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap) {
   std::vector<std::string> lines;
   if (wrap) {
     lines = WrapText(text, width);
+    // A line of nothing but blanks ends the description; the LF of an empty line does not.
+    lines.erase(std::max(std::ranges::find_if(lines, StrIsBlank), lines.begin() + 1), lines.end());
   } else {
     text.resize(std::min(StrLength(text), width));
     lines.push_back(std::move(text));
@@ -51,6 +54,7 @@ std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap
     if (wrap && line.starts_with('\n')) line.erase(0, 1);
     for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
   }
+  while (lines.size() > 1 && StrIsBlank(lines.back())) lines.pop_back();
   return lines;
 }
 

@@ -52,7 +52,7 @@ struct FileDate {
 struct ListedFile {
   const HostFileHeader& header;
   FileDate uploaded;
-  std::vector<std::string> description;
+  std::vector<std::string> description;  ///< At least one line.
 };
 
 struct RunFigures {

@@ -25,13 +25,17 @@ std::optional<std::string> Fault(const Result<int>& status, const std::string& a
   if (!status) return Describe(status.error());
   if (*status != 0) return Concat("the archiver ended with status ", *status);
   if (!FileExists(archive) || IsSameFile(archive, list)) return "the archiver made no " + archive;
+  // An archiver that adds ".arj" overlooks an old ".ARJ", which would then pass for tonight's.
+  if (DirNames(DirectoryOf(archive), FileNameOf(archive)).size() > 1) {
+    return Concat("there is an old ", archive, " beside the new one; delete it");
+  }
   return std::nullopt;
 }
 
-bool Pack(ProcessorRun& run, const Archiver& archiver, const std::string& name) {
+bool Pack(ProcessorRun& run, const Archiver& archiver, const std::string& base,
+          const std::string& name) {
   const KestovConfig& config = run.suite.config;
   const std::string arguments = config.archiver_arguments[config.archiver - 1].text();
-  const std::string base = run.suite.File(ArchiveBase(name));
   const std::string list = IsPlainFileName(name) ? DirCurrent() + name : name;
   run.DebugStatus("Archive string : ", Fit(archiver.program, 5), ' ', arguments, ' ', base, ' ',
                   list);
@@ -75,11 +79,12 @@ void ArchiveLists(ProcessorRun& run, const std::vector<std::string>& lists) {
   // Lists with one base share an archive, so it moves only after the last of them.
   std::vector<std::string> packed;
   for (auto list = lists.begin(); list != lists.end(); ++list) {
-    if (Pack(run, archiver, *list)) packed.push_back(*list);
-    const std::string base = ArchiveBase(*list);
-    const auto shares_archive = [&base](const std::string& other) {
-      return EqualNoCase(ArchiveBase(other), base);
+    const auto shares_archive = [list](const std::string& other) {
+      return EqualNoCase(ArchiveBase(other), ArchiveBase(*list));
     };
+    // Always in one spelling, since to the archiver "up" and "UP" are two archives.
+    const std::string base = ArchiveBase(*std::ranges::find_if(lists, shares_archive));
+    if (Pack(run, archiver, run.suite.File(base), *list)) packed.push_back(*list);
     if (std::any_of(list + 1, lists.end(), shares_archive)) continue;
     std::vector<std::string> contents;
     std::ranges::copy_if(packed, std::back_inserter(contents), shares_archive);

@@ -85,10 +85,9 @@ void AppendListEntry(const KestovConfig& config, const ListedFile& file, bool mu
   if (config.description_column != kColumnAfterEntry) out.append(kCrLf).append(indent, ' ');
 
   const std::vector<std::string>& lines = file.description;
-  const auto end = multi_line ? std::ranges::find_if(lines, StrIsBlank) : lines.begin() + 1;
-  for (auto line = lines.begin(); line != end; ++line) {
-    if (line != lines.begin()) out.append(kCrLf).append(indent, ' ');
-    out += *line;
+  out += lines.front();
+  for (std::size_t i = 1; multi_line && i < lines.size(); ++i) {
+    out.append(kCrLf).append(indent, ' ').append(lines[i]);
   }
   out += kCrLf;
 }

@@ -27,9 +27,11 @@ void DrawScreen(const Suite& suite) {
 void OpenLogsAndMessages(const ProcessorRun& run) {
   const Suite& suite = run.suite;
   run.OpenDebugLog();
-  const bool log_is_new = !FileExists(suite.log_path);
+  if (!FileExists(suite.log_path)) {
+    Must(FileOpenShared(suite.log_path, OpenMode::kAppend), {Unit::kKestovc, 98});
+    run.WriteDebugLine("Log file '", suite.log_path, "' created");
+  }
   WriteLogHeader(suite, "KESTOV log v1.05");
-  if (log_is_new) run.WriteDebugLine("Log file '", suite.log_path, "' created");
 
   if (!FileExists(suite.File(kLanguageFile))) Refuse(StatusText("Language file missing!"));
   suite.messages.Open({Unit::kKestovc, 122});
@@ -126,8 +128,8 @@ void ProcessFileAreas(ProcessorRun& run) {
   }
   LogSummary(suite, figures);
 
-  SetTextColour(colour::kWhite);
   if (suite.config.Has(Output::kRecentDownloads) && run.Check(WriteTodayDownloads(suite))) {
+    SetTextColour(colour::kWhite);
     WriteLog(suite, suite.Text(msg::kRecentDownloadsDone), Echo::kYes);
   }
   ArchiveLists(run, lists.finished());

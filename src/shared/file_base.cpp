@@ -33,12 +33,15 @@ Result<std::string_view> HostFileText::Bytes(std::int64_t position, int length) 
   constexpr int kWindowSize = 32 * 1024;
   if (position < 0) return FileError{DosErrorCode::kInvalidParameter, file_.path()};
   if (position < window_start_ || position + length > window_start_ + std::ssize(window_)) {
-    window_.resize(std::max(length, kWindowSize));
-    const Result<std::size_t> count = file_.ReadUpTo(position, window_);
-    window_start_ = position;
+    // The window also reaches back, since sorted headers may ask for the texts last to first.
+    window_start_ = position - position % kWindowSize;
+    window_.resize(kWindowSize + length);
+    const Result<std::size_t> count = file_.ReadUpTo(window_start_, window_);
     window_.resize(count ? *count : 0);
     if (!count) return count.error();
-    if (std::ssize(window_) < length) return FileError{DosErrorCode::kInputPastEnd, file_.path()};
+    if (position + length > window_start_ + std::ssize(window_)) {
+      return FileError{DosErrorCode::kInputPastEnd, file_.path()};
+    }
   }
   return std::string_view(window_).substr(position - window_start_, length);
 }

@@ -130,6 +130,15 @@ TEST_F(ProcessorTest, GroupListsWrappingOfflineFilesAndTheSideLists) {
   EXPECT_EQ(Lines("KESTOV/FileStat.Tmp")[0], " 1            , 3 , 2005 , 12346 ");
 }
 
+TEST_F(ProcessorTest, AnEmptyLineDoesNotEndAWrappedDescription) {
+  AddFile(Header("TWO.ZIP", 1, 0), "The first paragraph\r\n\r\nand then the second one\r\n");
+  Configure([](Bytes& b) { b.Byte(1146, 128); });
+  RunProcessor("");
+  const std::string next = "\r\n" + Blanks(37);
+  EXPECT_THAT(Get("KESTOV/ALLFILES.LST"), HasSubstr("] The first paragraph" + next + next +
+                                                    "and then the second one\r\n \xDA"));
+}
+
 TEST_F(ProcessorTest, BadRecordsAreCountedAndPassedOver) {
   AddFile(Header("NODATE.ZIP", 7, 0).Word(26, 0), "Undated");
   Patch("HRB/FILEBASE/AREA1/FLH00001.BBS", [](Bytes& b) { b.Long(0, 99999).Long(128, -5); });
@@ -236,11 +245,15 @@ TEST_F(ProcessorTest, LostWorkIsNeverASuccess) {
   Remove("HRB/CONFIG.HRB");
   EXPECT_EQ(RunProcessor(""), Outcome::kFailed);
   EXPECT_FALSE(Exists("KESTOV/KESTOV.NOW"));
+
+  Configure([](Bytes& b) { b.Text(192, "C:\\NOWHERE\\", 45); });
+  EXPECT_EQ(RunProcessor(""), Outcome::kFailed);
+  EXPECT_THAT(Printed(), HasSubstr("at SRCLIN:0101:0098"));
 }
 
 TEST_F(ProcessorTest, ListsOfOneBaseShareARealArchive) {
   Put("OUT/keep", "");
-  Configure([](Bytes& b) { b.Text(482, "UP.LST").Text(160, "UP"); });
+  Configure([](Bytes& b) { b.Text(482, "UP.LST").Text(160, "up"); });
   RunProcessor("");
   const std::string list = Get("KESTOV/UP.LST");
 
@@ -254,6 +267,10 @@ TEST_F(ProcessorTest, ListsOfOneBaseShareARealArchive) {
   Configure([](Bytes& b) { b.Text(1722, "C:\\KESTOV\\"); });
   EXPECT_EQ(RunProcessor(""), Outcome::kDone);
   EXPECT_TRUE(FileExists("UP.ARJ"));
+
+  Put("KESTOV/UP.ARJ", "from another year");
+  EXPECT_EQ(RunProcessor(""), Outcome::kFailed);
+  EXPECT_EQ(Get("KESTOV/UP.LST"), list);
 
   Configure([](Bytes& b) { b.Byte(1721, 7); });
   EXPECT_EQ(RunProcessor(""), Outcome::kFailed);

@@ -51,7 +51,7 @@ TEST_F(CompanionProgramsTest, EveryNodesUseOfADoorIsCounted) {
 
 TEST_F(CompanionProgramsTest, TheDoorTablePagesInATerminal) {
   Put("KESTOV/HRBDOOR.DAT",
-      Bytes(50 * 30).Text(2, "FIRST").Long(32, 1234).Long(36, 50398).Long(40, 90705));
+      Bytes(50 * 43).Text(2, "FIRST").Long(32, 1234).Long(36, 50398).Long(40, 90705));
   const Tmux tmux;
   tmux.Start("KSTVDOOR /S");
   ASSERT_TRUE(tmux.Shows("Press Any Key to continue"));
@@ -59,6 +59,7 @@ TEST_F(CompanionProgramsTest, TheDoorTablePagesInATerminal) {
                                        "Last: 05/03/98 @ 09:07:05\n#  2 "));
   tmux.Keys("Space");
   ASSERT_TRUE(tmux.Shows("End of list"));
+  EXPECT_THAT(tmux.Screen(), HasSubstr("# 22 Name"));
   tmux.Keys("Escape");
   EXPECT_TRUE(tmux.Shows("Thanks for using Kestov\n[status 0]"));
 }

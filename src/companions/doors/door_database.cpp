@@ -37,6 +37,14 @@ T Require(Result<T> result) {
   return *std::move(result);
 }
 
+/// The configuration must be there, but is read only when the environment names no directory.
+std::string SuiteDirectory() {
+  const std::string named = ReadEnvDirectory(kSuiteVariable).path;
+  if (!FileExists(Concat(named, kConfigFile))) Refuse("Unable to locate KESTOV configuration file");
+  if (!named.empty()) return named;
+  return WithBackslash(Require(LoadRecord<KestovConfig>(kConfigFile)).suite_directory.text());
+}
+
 /// Every node counts its callers' doors here, so another one may well have the file just now.
 DoorFile OpenForUpdate(const std::string& path) {
   return DoorFile(Require(FileOpenPatiently(path, OpenMode::kUpdateOrCreate)));
@@ -149,11 +157,9 @@ Outcome RunDoorDatabase(const std::string& tail) {
     for (const std::string_view line : kUsage) PrintLine(line);
     return Outcome::kDone;
   }
-  const std::optional<Suite> suite = LoadSuite({Unit::kMiscops, 0});
-  if (!suite) Refuse("Unable to locate KESTOV configuration file");
+  const std::string path = Concat(SuiteDirectory(), kDoorFile);
   PrintLine("KESTOV Door Statistics generator  v1.00ß"_dos);
 
-  const std::string path = suite->File(kDoorFile);
   for (const auto& [letter, run] : kSwitches) {
     if (tail.starts_with(Concat('/', letter)) || tail.starts_with(Concat('-', letter))) {
       run(path, tail.substr(2));

@@ -34,7 +34,9 @@ Key ListDoors(const Records<DoorRecord>& doors, int& lines) {
       lines = 0;
       if (const Key key = Prompt("Press Any Key to continue"); EndsListing(key)) return key;
     }
-    PrintLine(DoorLine(++number, door));
+    // Ended only when the next one comes, or a full page would scroll its first door away unseen.
+    if (number > 0) PrintLine();
+    Print(DoorLine(++number, door));
   }
   for (;;) {
     const Key key = Prompt("End of list : Press HOME to relist, ESC to exit");
@@ -49,6 +51,7 @@ void ShowDoorTable(const Records<DoorRecord>& doors) {
   ScreenPrintAt(Fit("                       KESTOV Door Usage Statistics   v1.05.00", 79), 1, 1,
                 kBarColour);
   for (int lines = 0; ListDoors(doors, lines) == key::kHome;) continue;
+  PrintLine();
   ScreenClear();
   PrintLine("Thanks for using Kestov");
 }
