@@ -102,8 +102,9 @@ std::optional<int> PickArea(const Suite& suite, AreaKind kind, int count, int st
   ScreenPrintAt(look.title, look.frame.top, look.title_column, suite.ScreenColour(3));
   ShowStatusLine(suite.Text(msg::kAreaPickerKeys));
 
-  PagedList list({look.frame.Inside(), suite.ScreenColour(2), suite.ScreenColour(2),
-                  suite.ScreenColour(4), look.indent, look.cursor_width},
+  const Colour background = suite.ScreenColour(kind == AreaKind::kFiles ? 3 : 2);
+  PagedList list({look.frame.Inside(), background, suite.ScreenColour(2), suite.ScreenColour(4),
+                  look.indent, look.cursor_width},
                  {Arrows::kTurnPages, LastPage::kShortThenToFirst}, count, line_of);
   if (start > kRowsAboveStart) list.GoTo(start, kRowsAboveStart);
   for (Key key = list.Browse(); key != key::kEsc; key = list.Browse()) {

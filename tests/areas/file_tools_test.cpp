@@ -266,6 +266,22 @@ TEST_F(FileToolsTest, RenameChangesFileAndHeaderAndAsksBeforeOverwriting) {
   EXPECT_EQ(Get(kHeaders), Bytes(headers_).Counted(7, "TAKEN.ZIP", 12).str());
 }
 
+TEST_F(FileToolsTest, RenameNeverLeavesTwoLiveHeadersOfOneName) {
+  AddFile(Header("GAME1.ZIP").Byte(6, 16));
+  AddFile(Header("GAME2.ZIP"));
+  AddFile(Header("OFFLINE.ZIP").Byte(6, 4));
+  Put("GAMES/GAME1.ZIP", "private");
+  Put("GAMES/GAME2.ZIP", "public");
+  const Key rename = key::Alt('R');
+  Find("game");
+  Type({rename, "OFFLINE.ZIP", key::kEnter, Sees("Not renamed. OFFLINE.ZIP"), key::kEnter});
+  Type({rename, "GAME2.ZIP", key::kEnter, "y", Sees(6, 51, "Deleted"), key::kDown, key::kDel});
+  RunTools();
+  EXPECT_THAT(DirNames("C:\\GAMES", "*.ZIP"), ElementsAre("GAME2.ZIP"));
+  EXPECT_EQ(Get("GAMES/GAME2.ZIP"), "private");
+  EXPECT_EQ(Get(kHeaders), Bytes(headers_).Counted(7, "GAME2.ZIP", 12).Byte(128 + 6, 32).str());
+}
+
 TEST_F(FileToolsTest, FileAndHeaderStayWhenEitherIsHeld) {
   AddFile(Header("GAME.ZIP"));
   Put("GAMES/GAME.ZIP", "game");

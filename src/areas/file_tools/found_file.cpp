@@ -18,6 +18,45 @@ int FindHeader(const Records<HostFileHeader>& headers, std::string_view name) {
   return deleted;
 }
 
+/// An area's headers, held against other writers; none when it has no header file. They are taken
+/// before a file is touched: while a node holds them, the file must stay as it is.
+class HeldHeaders {
+ public:
+  explicit HeldHeaders(const std::string& path) {
+    if (!FileExists(path)) return;
+    file_ = Must(RecordFile<HostFileHeader>::Open(path, OpenMode::kUpdate), kOnHeaders);
+    headers_ = Must(file_->ReadAll(), kOnHeaders);
+  }
+
+  bool HasLive(std::string_view name) const {
+    const HostFileHeader* header = headers_.Find(FindHeader(headers_, name));
+    return header != nullptr && !header->IsDeleted();
+  }
+
+  /// Does nothing when no header has the name.
+  template <typename Change>
+  void Update(std::string_view name, Change change) {
+    const int number = FindHeader(headers_, name);
+    if (file_ && number > 0) Must(file_->Update(number, change), kOnHeaders);
+  }
+
+ private:
+  std::optional<RecordFile<HostFileHeader>> file_;
+  Records<HostFileHeader> headers_;
+};
+
+void MarkDeleted(HostFileHeader& header) { header.marks.Set(FileMark::kDeleted); }
+
+/// A directory that cannot be looked into is a failure: the file may well be there.
+Result<bool> IsOnDisk(const std::string& path) {
+  if (path.empty()) return false;
+  const Result<std::int64_t> size = FileSizeByName(path);
+  if (size) return true;
+  const bool absent =
+      size.code() == DosErrorCode::kFileNotFound || size.code() == DosErrorCode::kPathNotFound;
+  return absent ? Result<bool>(false) : size.error();
+}
+
 }  // namespace
 
 std::string FoundFile::PathOf(std::string_view name) const {
@@ -32,45 +71,35 @@ std::optional<HostFileHeader> FoundFile::Header() const {
   return header == nullptr ? std::nullopt : std::optional(*header);
 }
 
-/// A directory that cannot be looked into is a failure: the file may well be there.
-Result<bool> FoundFile::IsOnDisk() const {
-  if (Path().empty()) return false;
-  const Result<std::int64_t> size = FileSizeByName(Path());
-  if (size) return true;
-  const bool absent =
-      size.code() == DosErrorCode::kFileNotFound || size.code() == DosErrorCode::kPathNotFound;
-  return absent ? Result<bool>(false) : size.error();
-}
-
-/// Gives whether the file was on disk.
-template <typename OnDisk, typename InHeader>
-Result<bool> FoundFile::Change(OnDisk on_disk, InHeader in_header) const {
-  // The headers are taken first: while a node holds them, the file must stay as it is.
-  std::optional<RecordFile<HostFileHeader>> headers;
-  int number = 0;
-  if (HasHeaderFile()) {
-    headers =
-        Must(RecordFile<HostFileHeader>::Open(area_.HeaderPath(), OpenMode::kUpdate), kOnHeaders);
-    number = FindHeader(Must(headers->ReadAll(), kOnHeaders), name_);
-  }
-  Result<bool> is_on_disk = IsOnDisk();
+Result<bool> FoundFile::Delete() const {
+  HeldHeaders headers(area_.HeaderPath());
+  Result<bool> is_on_disk = IsOnDisk(Path());
   if (!is_on_disk) return is_on_disk;
   if (*is_on_disk) {
-    if (const Status changed = on_disk(); !changed) return changed.error();
+    if (const Status deleted = FileDelete(Path()); !deleted) return deleted.error();
   }
-  if (headers && number > 0) Must(headers->Update(number, in_header), kOnHeaders);
+  headers.Update(name_, MarkDeleted);
   return is_on_disk;
 }
 
-Result<bool> FoundFile::Delete() const {
-  return Change([this] { return FileDelete(Path()); },
-                [](HostFileHeader& header) { header.marks.Set(FileMark::kDeleted); });
-}
-
 Status FoundFile::Rename(std::string_view new_name) const {
-  const Result<bool> renamed = Change([&] { return FileRenameOver(Path(), PathOf(new_name)); },
-                                      [&](HostFileHeader& header) { header.name = new_name; });
-  return renamed ? Status() : renamed.error();
+  HeldHeaders headers(area_.HeaderPath());
+  const Result<bool> is_on_disk = IsOnDisk(Path());
+  if (!is_on_disk) return is_on_disk.error();
+
+  // Two live headers of one name would offer this file under the other's description, size and
+  // privacy. The other header goes only together with its file.
+  const std::string target = PathOf(new_name);
+  const bool is_listed = headers.HasLive(new_name);
+  if (is_listed && !(*is_on_disk && FileExists(target))) {
+    return FileError{DosErrorCode::kFileExists, std::string(new_name)};
+  }
+  if (*is_on_disk) {
+    if (Status renamed = FileRenameOver(Path(), target); !renamed) return renamed;
+  }
+  if (is_listed) headers.Update(new_name, MarkDeleted);
+  headers.Update(name_, [new_name](HostFileHeader& header) { header.name = new_name; });
+  return {};
 }
 
 }  // namespace kestov

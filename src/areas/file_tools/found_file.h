@@ -23,14 +23,11 @@ class FoundFile {
 
   /// True when there was a file to remove; the header is marked in either case.
   Result<bool> Delete() const;
-  /// A file that has the new name already is replaced.
+  /// A file that has the new name already is replaced, and its header is marked as deleted.
+  /// The name of a listed file that would not be replaced on disk fails with kFileExists.
   Status Rename(std::string_view new_name) const;
 
  private:
-  template <typename OnDisk, typename InHeader>
-  Result<bool> Change(OnDisk on_disk, InHeader in_header) const;
-  Result<bool> IsOnDisk() const;
-
   FileArea area_;
   std::string name_;
 };

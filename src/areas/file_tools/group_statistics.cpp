@@ -41,7 +41,9 @@ struct Totals {
   }
 };
 
-void ShowSelection(std::string_view text) { ScreenPrintAt(Fit(text, 33), 4, 16, colour::kGrey); }
+void ShowSelection(std::string_view text, Colour colour) {
+  ScreenPrintAt(Fit(text, 33), 4, 16, colour);
+}
 
 void DrawScreen(const Suite& suite) {
   DrawFileToolBackdrop(suite.Text(msg::kGroupStatsTitle));
@@ -53,7 +55,7 @@ void DrawScreen(const Suite& suite) {
   for (int row = 15; row <= 20; ++row) {
     ScreenPrintAt(suite.Text(msg::kGroupStatsFiller), row, 43, colour::kDarkGrey);
   }
-  ShowSelection("All groups");
+  ShowSelection("All groups", colour::kGrey);
   ShowStatusLine(suite.Text(msg::kGroupStatsKeys));
 }
 
@@ -64,7 +66,7 @@ std::optional<FileGroupSet> AskGroups(const Suite& suite) {
     if (key == key::kEsc) return std::nullopt;
     if (key != key::Alt('S')) continue;
     TickFileGroups(suite, {2, 38}, groups);
-    ShowSelection(DescribeFileGroups(groups));
+    ShowSelection(DescribeFileGroups(groups), suite.ScreenColour(2));
   }
   return groups;
 }
@@ -103,9 +105,7 @@ void ShowTotals(const Totals& totals) {
   for (const auto& [figure, unit] : figures) {
     ScreenPrintAt(Concat(StrFormatNumber(figure, "##########"), unit), row++, 27, colour::kGrey);
   }
-  // A busy board passes a million downloads, and the panel has room for three more digits.
-  const std::string_view mask = sums.downloads < 1'000'000 ? "######" : "#########";
-  ScreenPrintAt(StrFormatNumber(sums.downloads, mask), 14, 63, colour::kGrey);
+  ScreenPrintAt(StrFormatNumber(sums.downloads, "######"), 14, 63, colour::kGrey);
 }
 
 }  // namespace

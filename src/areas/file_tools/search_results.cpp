@@ -14,7 +14,7 @@ constexpr Rect kPanel = BoxAt(67, 18, 7, 4);
 
 struct Entry {
   FileFindRecord match;
-  bool removed = false;  ///< From the disk, by the delete key.
+  bool removed = false;  ///< From the disk, by the delete key or by a rename over it.
 };
 
 std::string ListLine(int number, const Entry& entry) {
@@ -117,8 +117,19 @@ class ResultsBrowser {
     return changed == changed_on_page_.end() ? Entry{matches_.OrEmpty(number)} : changed->second;
   }
 
-  Entry& CurrentEntry() {
-    return changed_on_page_.try_emplace(list_.current(), EntryAt(list_.current())).first->second;
+  Entry& EntryToChange(int number) {
+    return changed_on_page_.try_emplace(number, EntryAt(number)).first->second;
+  }
+  Entry& CurrentEntry() { return EntryToChange(list_.current()); }
+
+  /// The delete key on the line of a file that was replaced must not remove its successor.
+  void MarkReplaced(int area, std::string_view name) {
+    for (int number = list_.first(); number < list_.first() + list_.rows_shown(); ++number) {
+      const FileFindRecord match = EntryAt(number).match;
+      if (match.area == area && EqualNoCase(match.name.text(), name)) {
+        EntryToChange(number).removed = true;
+      }
+    }
   }
 
   FoundFile CurrentFile() const {
@@ -152,6 +163,7 @@ class ResultsBrowser {
     if (directory.empty() || IsSameFile(source, target) || !MayOverwrite(suite_, target)) return;
     ShowStatusLine(Concat("Copying ", source, " to ", directory, "..."), suite_.ScreenColour(2),
                    colour::kWhiteOnBlue);
+    ScreenRefresh();
     Must(FileCopy(source, target), {Unit::kFileutil, 1070});
   }
 
@@ -166,6 +178,7 @@ class ResultsBrowser {
     if (const Status renamed = file.Rename(name); !renamed) {
       return Note(FailureText("Not renamed.", renamed.error()));
     }
+    MarkReplaced(CurrentEntry().match.area, name);
     CurrentEntry().match.name = StrUpperCase(name);
     if (!file.HasHeaderFile()) Note(suite_.Text(msg::kFileToolsFileMissing));
   }
