@@ -56,6 +56,8 @@ TEST_F(MsgBulkChangeTest, LettersSelectByManagerGroup) {
   SetArea(4, {{218, " "}});
   SetArea(5, {{219, "B"}});
   const std::string before = Get(kAreas);
+  // Letters that Tab passes over must not turn into every group.
+  Type({Alt('D'), Alt('C'), "b", kTab, kEnter, kEnter, "9", kEnter, Counts(1), " "});
   Edit({Alt('D'), Alt('C'), "b c", kEnter, kTab, kEnter, "9", kEnter, Counts(2), " ",
         // Tab keeps the letters of the last time, and shows them.
         Alt('R'), kTab, Sees(5, 42, "B C "), kEnter, kEnter, "9", kEnter, Counts(2)});

@@ -30,10 +30,11 @@ TEST_F(MsgBaseHistoryTest, ShowsOneAreaAtATimeRoundAndRound) {
   Bytes moved = Area("COOKING");
   moved.Word(75, 40000).Word(77, 50000).Long(79, 19980102).Byte(83, 3).Word(113, 9);
   moved.Word(85, 2).Word(87, 250).Word(89, 14).Word(115, 40).Word(117, 12).Long(851, 19980305);
+  moved.Word(91, 40001);
   Put("KESTOV/MSGBASE.HST", moved.str() + Bytes(908).str());
   const auto first = ValuesAre(
       "COOKING|40|12        Area has been moved at least once|40000|50000|1998-03-05|1998-01-02|9|"
-      "2:250/14|3|1|");
+      "2:250/14.40001|3|1|");
   Type({first, kUp, ValuesAre("[Undefined]|0|0|0|0|||0||0|2|"), kPgDn, first});
   Display();
 }

@@ -55,7 +55,7 @@ TEST_F(PostEventsTest, OnlyYCreatesTheFile) {
 
 TEST_F(PostEventsTest, ANewEventStartsEmptyAndItsFieldsAreChecked) {
   Put(kControl, Events(1));
-  Type({key::kIns, kEnter, "60000", kEnter, "      ", kEnter, kEnter});
+  Type({key::kIns, kEnter, "60000", kEnter, "      ", key::kRight, kEnter, kEnter});
   for (const char* name : {"..\\a.txt", "c:a.txt", "ninechars.t", ".txt"}) {
     Type({name, kEnter, Sees(Concat("file name: '", StrUpperCase(name), '\'')), kClear});
   }

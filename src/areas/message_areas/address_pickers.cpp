@@ -36,9 +36,8 @@ class AddressGrid {
     bool switched = false;
     for (;;) {
       DrawPage();
-      if (selecting) DrawCursor();
+      if (selecting) DrawCell(cursor_, suite_.ScreenColour(4));
       const Key key = WaitKey();
-      HideCursor();
       if (key == key::kEsc || key == look_.closing_key) return switched;
       if (key == key::kEnter && selecting && list_.OrEmpty(first_ + cursor_).InUse()) {
         selection_.Toggle(first_ + cursor_);
@@ -69,11 +68,6 @@ class AddressGrid {
   void DrawPage() const {
     ScreenClearRegion(look_.frame.Inside(), suite_.ScreenColour(3));
     for (int cell = 0; cell < Cells(); ++cell) DrawCell(cell, suite_.ScreenColour(3));
-  }
-
-  void DrawCursor() const {
-    DrawCell(cursor_, suite_.ScreenColour(4));
-    ShowCursor(PlaceOf(cursor_));
   }
 
   void Move(Key key) {

@@ -12,7 +12,7 @@ using Text = MsgField::Text;
 using Number = MsgField::Number;
 using Choice = MsgField::Choice;
 using FlagSets = MsgField::FlagSets;
-using YesNo = MsgField::YesNo;
+using Toggle = MsgField::Toggle;
 template <typename T>
 using Binding = MsgField::Binding<T>;
 using enum MsgFieldId;
@@ -134,27 +134,27 @@ constexpr MsgField kFields[] = {
     {kPreserved,    {8, 64},  msg::kMsgAreaPreservedHint,
      UpTo65000(kWord<&Area::preserved_messages>), KeepsMessages},
     {kAllowDelete,  {9, 64},  msg::kMsgAreaDeleteHint,
-     YesNo{kOption<MsgOption::kAllowDelete>}, KeepsMessages, kReadLevel},
+     Toggle{kOption<MsgOption::kAllowDelete>}, KeepsMessages, kReadLevel},
     {kMandatory,    {10, 64}, msg::kMsgAreaMandatoryHint,
-     YesNo{kStatus<MsgStatus::kMandatory>}, KeepsMessages, kReadFlags},
+     Toggle{kStatus<MsgStatus::kMandatory>}, KeepsMessages, kReadFlags},
     {kMailCheck,    {11, 64}, msg::kMsgAreaMailCheckHint,
-     YesNo{kStatus<MsgStatus::kNoMailCheck>, true}, KeepsMessages, kWriteLevel},
+     Toggle{kStatus<MsgStatus::kNoMailCheck>, true}, KeepsMessages, kWriteLevel},
     {kHighAscii,    {12, 64}, msg::kMsgAreaHighAsciiHint,
-     YesNo{kStatus<MsgStatus::kHighAscii>}, KeepsMessages, kWriteFlags},
+     Toggle{kStatus<MsgStatus::kHighAscii>}, KeepsMessages, kWriteFlags},
     {kMinimumAge,   {13, 64}, msg::kMsgAreaAgeHint,
      UpTo255(kByte<&Area::minimum_age>), KeepsMessages},
     {kFileAttach,   {14, 64}, msg::kMsgAreaAttachHint,
-     YesNo{kOption<MsgOption::kFileAttach>}, KeepsMessages, kSysopFlags},
+     Toggle{kOption<MsgOption::kFileAttach>}, KeepsMessages, kSysopFlags},
     {kAnsiAllowed,  {15, 64}, msg::kMsgAreaAnsiHint,
-     YesNo{kStatus<MsgStatus::kAnsiAllowed>}, KeepsMessages, kSenderNames},
+     Toggle{kStatus<MsgStatus::kAnsiAllowed>}, KeepsMessages, kSenderNames},
     {kVisible,      {16, 64}, msg::kMsgAreaVisibleHint,
-     YesNo{kStatus<MsgStatus::kVisible>}, Always, kPrivacy},
+     Toggle{kStatus<MsgStatus::kVisible>}, Always, kPrivacy},
     {kTinySeenBy,   {18, 64}, msg::kMsgAreaTinySeenByHint,
-     YesNo{kStatus<MsgStatus::kTinySeenBy>}, Always, kPrivacy},
+     Toggle{kStatus<MsgStatus::kTinySeenBy>}, Always, kPrivacy},
     {kTagLines,     {19, 64}, msg::kMsgAreaTagLinesHint,
-     YesNo{kOption<MsgOption::kTagLines>}, Always, kOriginLine},
+     Toggle{kOption<MsgOption::kTagLines>}, Always, kOriginLine},
     {kCombined,     {20, 64}, msg::kMsgAreaCombinedHint,
-     YesNo{kOption<MsgOption::kCombined>}, IsNoEcho, kOriginLine},
+     Toggle{kOption<MsgOption::kCombined>}, IsNoEcho, kOriginLine},
 };
 // clang-format on
 static_assert(std::size(kFields) == kMsgFieldCount &&
@@ -179,8 +179,8 @@ std::string Show(const FlagSets& field, const Suite& /*suite*/, const Area& area
   return flags.AllOff() ? "All off" : Blanks(7);
 }
 
-std::string Show(const YesNo& field, const Suite& /*suite*/, const Area& area) {
-  return kestov::YesNo(field.value.get(area) != field.inverted);
+std::string Show(const Toggle& field, const Suite& /*suite*/, const Area& area) {
+  return YesNo(field.value.get(area) != field.inverted);
 }
 
 }  // namespace

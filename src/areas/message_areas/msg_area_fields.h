@@ -88,7 +88,7 @@ struct MsgField {
     Binding<AccessFlags> value;
   };
 
-  struct YesNo {
+  struct Toggle {
     Binding<bool> value;
     /// Shown as "Yes" while the stored flag is clear.
     bool inverted = false;
@@ -97,7 +97,7 @@ struct MsgField {
   MsgFieldId id;
   Position at;
   MessageId hint;
-  std::variant<Text, Number, Choice, FlagSets, YesNo> kind;
+  std::variant<Text, Number, Choice, FlagSets, Toggle> kind;
   /// Whether the form shows the value for this area.
   bool (*is_shown)(const HostMsgArea&);
   /// Where Left and Right lead, from a field that is not typed into.

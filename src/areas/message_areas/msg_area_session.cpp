@@ -54,7 +54,7 @@ bool MsgAreaSession::Save() {
 SaveOffer MsgAreaSession::OfferSave() {
   if (!file_.changed()) return SaveOffer::kSettled;
   const std::optional<bool> wanted =
-      suite_.config.further.Has(Further::kSaveWithoutAsking) ? true : AskToSave();
+      suite_.config.Has(Further::kSaveWithoutAsking) ? true : AskToSave();
   if (!wanted) return SaveOffer::kEscaped;
   if (*wanted) return Save() ? SaveOffer::kSettled : SaveOffer::kFailed;
   file_.DeclineSave();

@@ -13,7 +13,7 @@ using Text = MsgField::Text;
 using Number = MsgField::Number;
 using Choice = MsgField::Choice;
 using FlagSets = MsgField::FlagSets;
-using YesNo = MsgField::YesNo;
+using Toggle = MsgField::Toggle;
 
 struct AccessFields {
   std::string_view letter;
@@ -117,7 +117,7 @@ Answer AskText(const Suite& suite, const MsgBulkAction& action, const HostMsgAre
 Answer AskStatusFlags(const Suite& suite, const MsgBulkAction& action, const HostMsgArea& shown) {
   StatusFlags before{};
   for (int flag = 0; flag < kStatusFlagCount; ++flag) {
-    before[flag] = FieldAs<YesNo>(kStatusFields[flag]).value.get(shown);
+    before[flag] = FieldAs<Toggle>(kStatusFields[flag]).value.get(shown);
   }
   StatusFlags after = before;
   ShowStatusLine(suite.Text(action.hint));
@@ -126,7 +126,7 @@ Answer AskStatusFlags(const Suite& suite, const MsgBulkAction& action, const Hos
   return MsgAreaChange{[before, after](HostMsgArea& area) {
     for (int flag = 0; flag < kStatusFlagCount; ++flag) {
       if (after[flag] == before[flag]) continue;
-      FieldAs<YesNo>(kStatusFields[flag]).value.set(area, after[flag]);
+      FieldAs<Toggle>(kStatusFields[flag]).value.set(area, after[flag]);
     }
   }};
 }
@@ -157,19 +157,19 @@ Answer AskNothing(const Suite& /*suite*/, const MsgBulkAction& /*action*/,
 using key::Alt;
 
 constexpr MsgBulkAction kActions[] = {
-    {Alt('F'), AskAccessFlags, msg::kMsgBulkAccessHint, msg::kMsgBulkAccessPrompt},
-    {Alt('L'), AskLevel, msg::kMsgBulkAccessHint, msg::kMsgBulkAccessPrompt},
-    {Alt('D'), AskNumber, msg::kMsgAreaKeepDaysHint, msg::kMsgBulkKeepDaysPrompt, kKeepDays},
-    {Alt('C'), AskNumber, msg::kMsgAreaMaxMessagesHint, msg::kMsgBulkMaximumPrompt, kMaxMessages},
-    {Alt('R'), AskNumber, msg::kMsgAreaReceivedHint, msg::kMsgBulkReceivedPrompt, kReceivedDays},
-    {Alt('B'), AskNumber, msg::kMsgAreaPreservedHint, msg::kMsgBulkPreservedPrompt, kPreserved},
-    {Alt('E'), AskGroupLetter, msg::kMsgAreaManagerHint, msg::kMsgBulkManagerPrompt, kManagerGroup},
-    {Alt('A'), AskNumberInRange, msg::kMsgAreaAgeHint, msg::kMsgBulkAgePrompt, kMinimumAge},
-    {Alt('O'), AskText, msg::kMsgAreaOriginHint, msg::kMsgBulkOriginPrompt, kOriginLine},
-    {Alt('S'), AskStatusFlags, msg::kMsgBulkStatusHint},
-    {Alt('T'), AskChoice, msg::kMsgAreaChoiceHint, msg::kMsgBulkTypePrompt, kType},
-    {Alt('K'), AskChoice, msg::kMsgBulkPrivacyHint, msg::kMsgBulkPrivacyPrompt, kPrivacy},
-    {Alt('U'), AskNothing},
+    {AskAccessFlags, Alt('F'), msg::kMsgBulkAccessHint, msg::kMsgBulkAccessPrompt},
+    {AskLevel, Alt('L'), msg::kMsgBulkAccessHint, msg::kMsgBulkAccessPrompt},
+    {AskNumber, Alt('D'), msg::kMsgAreaKeepDaysHint, msg::kMsgBulkKeepDaysPrompt, kKeepDays},
+    {AskNumber, Alt('C'), msg::kMsgAreaMaxMessagesHint, msg::kMsgBulkMaximumPrompt, kMaxMessages},
+    {AskNumber, Alt('R'), msg::kMsgAreaReceivedHint, msg::kMsgBulkReceivedPrompt, kReceivedDays},
+    {AskNumber, Alt('B'), msg::kMsgAreaPreservedHint, msg::kMsgBulkPreservedPrompt, kPreserved},
+    {AskGroupLetter, Alt('E'), msg::kMsgAreaManagerHint, msg::kMsgBulkManagerPrompt, kManagerGroup},
+    {AskNumberInRange, Alt('A'), msg::kMsgAreaAgeHint, msg::kMsgBulkAgePrompt, kMinimumAge},
+    {AskText, Alt('O'), msg::kMsgAreaOriginHint, msg::kMsgBulkOriginPrompt, kOriginLine},
+    {AskStatusFlags, Alt('S'), msg::kMsgBulkStatusHint},
+    {AskChoice, Alt('T'), msg::kMsgAreaChoiceHint, msg::kMsgBulkTypePrompt, kType},
+    {AskChoice, Alt('K'), msg::kMsgBulkPrivacyHint, msg::kMsgBulkPrivacyPrompt, kPrivacy},
+    {AskNothing, Alt('U')},
 };
 
 }  // namespace

@@ -14,8 +14,8 @@ struct MsgBulkAction {
   using Ask = std::optional<MsgAreaChange>(const Suite&, const MsgBulkAction&,
                                            const HostMsgArea& shown);
 
-  Key hot_key;
   Ask* ask;
+  Key hot_key;
   // As far as `ask` needs them.
   MessageId hint = {};
   MessageId prompt = {};

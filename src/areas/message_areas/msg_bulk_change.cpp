@@ -54,7 +54,7 @@ Key AskLastArea(const Suite& suite, int highest, int& last) {
 }  // namespace
 
 MsgBulkChange::MsgBulkChange(const Suite& suite, MsgAreaFile& file)
-    : suite_(suite), file_(file), selection_{std::string(kAllGroups), 1, file.highest()} {}
+    : suite_(suite), file_(file), selection_{"", 1, file.highest()} {}
 
 void MsgBulkChange::RunMenu() {
   constexpr Rect kFrame{5, 8, 19, 35};

@@ -20,7 +20,8 @@ class MsgBulkChange {
 
   const Suite& suite_;
   MsgAreaFile& file_;
-  /// Each part is as it was last taken with Enter, in this action or an earlier one.
+  /// Each part is as it was last taken with Enter, in this action or an earlier one. There are
+  /// no groups at first, so that letters that were passed over never stand for all of them.
   MsgAreaSelection selection_;
 };
 

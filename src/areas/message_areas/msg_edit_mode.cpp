@@ -100,7 +100,7 @@ class EditMode {
     return MoveFor(key, field, area()).value_or(FormMove::Stay());
   }
 
-  FormMove Edit(const MsgField& field, const MsgField::YesNo& kind) {
+  FormMove Edit(const MsgField& field, const MsgField::Toggle& kind) {
     const Key key = WaitOn(field, field.Shown(suite_, area()));
     if (key != key::kSpace) return MoveFor(key, field, area()).value_or(FormMove::Next());
     Store(kind.value, !kind.value.get(area()));

@@ -23,6 +23,14 @@ void Help(const Suite& suite) { ShowHelp(suite, topic::kMsgBaseHistory, suite.Sc
 
 std::string DateText(int yyyymmdd) { return yyyymmdd == 0 ? "" : IsoDate(FromYyyymmdd(yyyymmdd)); }
 
+/// In the history, all four parts of an address are unsigned.
+std::string UplinkText(const NodeAddress& uplink) {
+  if (uplink.zone == 0) return "";
+  const auto point = static_cast<std::uint16_t>(uplink.point);
+  return Concat(static_cast<std::uint16_t>(uplink.zone), ':', uplink.net, '/', uplink.node,
+                point == 0 ? "" : Concat('.', point));
+}
+
 void ShowArea(const Suite& suite, const MsgAreaHistory& area, int number) {
   const std::pair<int, std::string> rows[] = {
       {4, area.identity.empty() ? std::string(kUndefined) : Left(area.identity.text(), 43)},
@@ -33,7 +41,7 @@ void ShowArea(const Suite& suite, const MsgAreaHistory& area, int number) {
       {11, DateText(area.updated)},
       {13, DateText(area.empty_since)},
       {14, Concat(area.empty_runs)},
-      {16, area.uplink.zone == 0 ? "" : area.uplink.Text()},
+      {16, UplinkText(area.uplink)},
       {18, Concat(area.export_links)},
       {20, Concat(number)},
   };

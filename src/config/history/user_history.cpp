@@ -79,11 +79,13 @@ class Spread {
     ++days_;
   }
 
-  void Show(int row, Colour colour) const {
+  double Average() const { return Quotient(total_, days_); }
+
+  void Show(int row, auto average, Colour colour) const {
     if (days_ == 0) return;
     ScreenPrintAt(StrFormatNumber(lowest_, "#####"), row, 41, colour);
     ScreenPrintAt(StrFormatNumber(highest_, "#####"), row, 48, colour);
-    ScreenPrintAt(StrFormatNumber(Quotient(total_, days_), "#####"), row, 56, colour);
+    ScreenPrintAt(StrFormatNumber(average, "#####"), row, 56, colour);
   }
 
  private:
@@ -109,13 +111,13 @@ void ShowSummary(const Suite& suite, const DayHistory& days) {
     for (const DayHistoryRecord& day : days) {
       if (day.users_by_age[band] > 0) spread.Add(day.users_by_age[band]);
     }
-    spread.Show(kFirstBandRow + band, suite.ScreenColour(2));
+    spread.Show(kFirstBandRow + band, Round(spread.Average()), suite.ScreenColour(2));
   }
 
   ScreenPrintAt(Right(words, 15), kUsersRow, 20, labels);
   Spread users;
   for (const DayHistoryRecord& day : days) users.Add(day.users);
-  users.Show(kUsersRow, suite.ScreenColour(2));
+  users.Show(kUsersRow, users.Average(), suite.ScreenColour(2));
   ShowStatusLine(suite.Text(msg::kPressAnyKey));
   WaitKey();
 }

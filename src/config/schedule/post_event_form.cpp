@@ -107,6 +107,11 @@ constexpr int kRecipientField = 6;
 
 constexpr Position ValueAt(int field) { return {kFrame.top + 1 + field, 33}; }
 
+bool EndsChoice(Key key) {
+  return IsStoringKey(key) || IsNextFieldKey(key) || IsPreviousFieldKey(key) || key == key::F(1) ||
+         key == key::CtrlF(10);
+}
+
 class EventForm {
  public:
   EventForm(const Draft& draft, const SavePostEvent& save)
@@ -167,7 +172,7 @@ class EventForm {
       if (key == key::kEnter) draft_.event.frequency = frequency;
       if (key == key::kSpace) {
         frequency = static_cast<PostFrequency>(static_cast<int>(frequency) % kFrequencyCount + 1);
-      } else if (!IsPrintableKey(key)) {
+      } else if (EndsChoice(key)) {
         return key;
       }
     }

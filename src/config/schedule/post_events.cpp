@@ -80,7 +80,7 @@ class ScheduleEditor {
       case key::F(1): ShowPostEventsHelp(suite_); break;
       case key::kEnter: EditCurrent(); break;
       case key::kIns: Add(); break;
-      case key::kDel: Delete(list_.current(), list_.current()); break;
+      case key::kDel: DeleteCurrent(); break;
       case key::F(8): Delete(1, events_.Count()); break;
       default: Move(key);
     }
@@ -95,6 +95,10 @@ class ScheduleEditor {
 
   void EditCurrent() {
     if (!events_.empty()) Edit(list_.current(), events_.OrEmpty(list_.current()));
+  }
+
+  void DeleteCurrent() {
+    if (!events_.empty()) Delete(list_.current(), list_.current());
   }
 
   void Add() {
@@ -117,8 +121,8 @@ class ScheduleEditor {
   }
 
   void Delete(int first, int last) {
-    if (events_.empty() || !Confirm("Are you sure? [N]")) return;
-    events_.erase(events_.begin() + first - 1, events_.begin() + last);
+    if (!Confirm("Are you sure? [N]")) return;
+    events_.erase(events_.begin() + (first - 1), events_.begin() + last);
     // A file that is held for writing cannot be replaced, not even by its holder.
     Must(file_.Close(), kOnRewrite);
     Must(ReplaceRecords(path_, events_), kOnRewrite);
