@@ -79,8 +79,8 @@ SessionLock EnterSession(std::string_view suite_directory) {
 
 void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,
                 Statement on_write) {
-  auto file =
-      Must(RecordFile<KestovConfig>::Open(suite.File(kConfigFile), OpenMode::kUpdate), on_open);
+  RecordFile<KestovConfig> file(
+      Must(FileOpenPatiently(suite.File(kConfigFile), OpenMode::kUpdate), on_open));
   Must(file.Write(1, config), on_write);
   Must(file.Close(), on_write);
 }

@@ -68,7 +68,7 @@ void RequireHostDirectory(const std::string& host_directory);
 void RequireLanguageFile(const Suite& suite);
 SessionLock EnterSession(std::string_view suite_directory);
 
-/// Writes the whole record into the suite's KESTOV.CFG.
+/// Writes the whole record into the suite's KESTOV.CFG, waiting a while for another writer.
 void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,
                 Statement on_write);
 /// Puts the default configuration into the current directory, over any that is there.

@@ -335,6 +335,30 @@ TEST_F(ConfigEditorTest, AFieldThatTheTopicTableLacksGetsTheGeneralHelp) {
   Edit();
 }
 
+TEST_F(ConfigEditorTest, MissingGroupsOrHelpDoNotCostTheEdits) {
+  ASSERT_TRUE(FileDelete("C:\\HRB\\FILEGRP.HRB"));
+  ASSERT_TRUE(FileDelete("KSTVHELP.IDX"));
+  Type({"y", kEnter, F(1)});
+  ExpectStatus("Cannot show the help. KSTVHELP.IDX: ");
+  Type({kPgDn, kPgDn, kEnter});
+  ExpectStatus("Cannot show the file groups. FILEGRP.HRB: ");
+  Enter("7");
+  ExpectConfig(EditAndSave().Byte(415, 126 + 128).Byte(1219, 7));
+}
+
+TEST_F(ConfigEditorTest, EditsStayPendingWhileAnotherProgramHoldsTheFile) {
+  Configure([](Bytes& b) { b.Byte(1146, 2); });
+  const Bytes before(Config());
+  std::optional<Result<File>> held;
+  Type({"y", kEnter, [&] { held = FileOpenShared("KESTOV.CFG", OpenMode::kUpdate); }, kEsc});
+  ExpectStatus("Not saved");
+  Type({[&] { held.reset(); }, kEsc});
+  ExpectAt(12, 30, "Save Changes");
+  Type({"y"});
+  Edit();
+  ExpectConfig(Bytes(before).Byte(415, 126 + 128));
+}
+
 TEST_F(ConfigEditorTest, ASaveThatFailsIsFatal) {
   Type({"y", kEnter, [this] { MakeFull("KESTOV/KESTOV.CFG"); }, F(10)});
   EXPECT_THROW(Edit(), FatalFileError);

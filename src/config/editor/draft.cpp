@@ -16,8 +16,8 @@ void ShowStatus(std::string_view text, Colour colour) {
 
 Draft::Draft(Suite suite, Statement on_failure)
     : suite_(std::move(suite)), on_failure_(on_failure) {
-  const auto file =
-      Must(RecordFile<KestovConfig>::Open(suite_.File(kConfigFile), OpenMode::kUpdate), on_failure);
+  const RecordFile<KestovConfig> file(
+      Must(FileOpenPatiently(suite_.File(kConfigFile), OpenMode::kUpdate), on_failure));
   suite_.config = Must(file.Read(1), {on_failure.unit, on_failure.number_of_read});
 }
 
@@ -28,19 +28,27 @@ void Draft::MarkChanged() {
 }
 
 void Draft::Save() {
-  SaveConfig(suite_, config(), on_failure_, {on_failure_.unit, on_failure_.number_of_read});
+  try {
+    SaveConfig(suite_, config(), on_failure_, {on_failure_.unit, on_failure_.number_of_read});
+  } catch (const FatalFileError& fatal) {
+    if (fatal.error.code != DosErrorCode::kSharingConflict) throw;
+    save_refused_ = true;
+    Warn("Not saved: another program is holding KESTOV.CFG. F10 tries again");
+    return;
+  }
+  save_refused_ = false;
   changed_ = false;
   ScreenPrintAt(kSavedMark, kSavedMarkAt, suite_.ScreenColour(1));
 }
 
-void Draft::Warn(MessageId warning) {
+void Draft::Warn(std::string warning) {
   TonePlay(Tune::kRefused);
-  warning_ = warning;
+  warning_ = std::move(warning);
 }
 
 void Draft::ShowHint(const Field& field) {
-  if (const std::optional<MessageId> warning = std::exchange(warning_, std::nullopt)) {
-    ShowStatus(suite_.Text(*warning));
+  if (!warning_.empty()) {
+    ShowStatus(std::exchange(warning_, {}));
     return;
   }
   ShowStatus(suite_.Text(field.hint));

@@ -1,7 +1,7 @@
 // The configuration while it is being edited, and the form's status line and "[Saved]" mark.
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "config/editor/form_table.h"
@@ -19,6 +19,7 @@ class Draft {
   const Suite& suite() const { return suite_; }
   const KestovConfig& config() const { return suite_.config; }
   bool changed() const { return changed_; }
+  bool save_refused() const { return save_refused_; }
 
   template <typename Value>
   void Store(const Setting<Value>& setting, const Value& value) {
@@ -27,17 +28,19 @@ class Draft {
     if (BytesOf(before) != BytesOf(config())) MarkChanged();
   }
   void MarkChanged();
+  /// While another program keeps hold of the file, it warns instead, and the edits stay pending.
   void Save();
 
   /// The warning takes the place of the next hint, which would otherwise wipe it out unread.
-  void Warn(MessageId warning);
+  void Warn(std::string warning);
   void ShowHint(const Field& field);
 
  private:
   Suite suite_;
   Statement on_failure_;
   bool changed_ = false;
-  std::optional<MessageId> warning_;
+  bool save_refused_ = false;
+  std::string warning_;
 };
 
 }  // namespace kestov::form

@@ -56,6 +56,11 @@ std::string ValueText(const Attribute& kind, const KestovConfig& config) {
   return Concat(kind.setting.Get(config), ' ');
 }
 
+/// Without the directory, for which the status line has no room.
+std::string CannotShow(std::string_view what, const FileError& error) {
+  return Concat("Cannot show ", what, ". ", Describe({error.code, FileNameOf(error.path)}));
+}
+
 /// One stay of the cursor in one field.
 class Visit {
  public:
@@ -88,13 +93,16 @@ class Visit {
     const Key key =
         ReadLine(text, {field_.at, kind.width, suite_.ScreenColour(3), Accept::kDigits});
     const bool edited = text != Concat(stored);
-    if (key != key::kEnter)
+    if (key != key::kEnter) {
       return LeaveUnstored(key, edited, Aligned(text, kind.width, kind.align));
+    }
 
     // The limits are for what is typed; a stored number beyond them may have a meaning of its own.
     draft_.Store(kind.setting,
                  edited ? std::clamp(WholeValue(text), kind.lowest, kind.highest) : stored);
-    if (kind.warning && kind.warning->applies(suite_.config)) draft_.Warn(kind.warning->message);
+    if (kind.warning && kind.warning->applies(suite_.config)) {
+      draft_.Warn(suite_.Text(kind.warning->message));
+    }
     return Leave(key);
   }
 
@@ -110,9 +118,7 @@ class Visit {
 
   Key operator()(const Groups& kind) {
     FileGroupSet groups = kind.setting.Get(suite_.config);
-    if (!TickFileGroups(suite_, kGroupPickerCorner, groups, [this] { Help(); })) {
-      return kPassedThrough;
-    }
+    if (!Tick(groups)) return kPassedThrough;
     draft_.Store(kind.setting, groups);
     return Leave(key::kEnter);
   }
@@ -128,7 +134,26 @@ class Visit {
   }
 
  private:
+  // A file that the picker or the help cannot read must not cost the sysop the unsaved edits.
+  bool Tick(FileGroupSet& groups) {
+    try {
+      return TickFileGroups(suite_, kGroupPickerCorner, groups, [this] { Help(); });
+    } catch (const FatalFileError& fatal) {
+      draft_.Warn(CannotShow("the file groups", fatal.error));
+      return false;
+    }
+  }
+
   void Help() const {
+    try {
+      ShowFieldHelp();
+    } catch (const FatalFileError& fatal) {
+      TonePlay(Tune::kRefused);
+      ShowStatus(CannotShow("the help", fatal.error));
+    }
+  }
+
+  void ShowFieldHelp() const {
     const Colour colour = suite_.ScreenColour(2);
     if (const auto topic = field_.topic ? field_.topic : LookupHelpTopic(suite_, field_.at)) {
       ShowHelp(suite_, *topic, colour);

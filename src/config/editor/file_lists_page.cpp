@@ -67,7 +67,7 @@ Text ArchiverArguments() {
           30};
 }
 
-/// The archives are made in the current directory, and moved from there.
+/// The lists are written in the current directory; their archives are to go elsewhere.
 bool CheckArchiveDirectory(Entry& entry) {
   return RequiredDirectory(msg::kConfigDirectoryNeeded)(entry) &&
          (!EqualNoCase(entry.text, DirCurrent()) ||

@@ -67,6 +67,7 @@ std::vector<Field> Fields(const Suite& suite) {
   const std::string names =
       Fit(suite.Text(msg::kPageColours), 8 * kColourWidth) + suite.Text(msg::kPageColours + 1);
   const std::vector<std::string> colours = Slots(names, 16, kColourWidth);
+  const Choice file_pages{OptionSetting(AreaAndWeb::kPagePerFile), {"No ", "Yes"}};
   const Choice name_case{OptionSetting(AreaAndWeb::kUpperCasePages), {"Lower", "Upper"}};
   return {
       {{3, 26}, msg::kInternetFtpAddress, SmallText(&W::ftp_address)},
@@ -81,7 +82,7 @@ std::vector<Field> Fields(const Suite& suite) {
       {{12, 26}, msg::kInternetBorder, Number{&W::table_border, 1}},
       {{13, 26}, msg::kInternetStoreDirectory, SmallText(&W::store_directory)},
       {{14, 26}, msg::kInternetLogo, SmallText(&W::logo_image)},
-      {{15, 26}, msg::kInternetFilePages, YesNo(AreaAndWeb::kPagePerFile)},
+      {{15, 26}, msg::kInternetFilePages, file_pages},
       {{16, 26}, msg::kInternetAddresses, SmallText(&W::contact_address)},
       {{17, 26}, msg::kInternetAddresses, SmallText(&W::server_address)},
       {{18, 26}, msg::kInternetNameCase, name_case},

@@ -101,11 +101,16 @@ class FormRun {
   bool MayLeave() {
     ShowStatus("");
     if (!draft_.changed()) return true;
-    const bool asks =
-        form_.saving == Saving::kAsks && !draft_.config().Has(Further::kSaveWithoutAsking);
-    const Key answer = asks ? AskSaveChanges() : 'Y';
-    if (answer == 'Y' || answer == key::kEnter) draft_.Save();
-    return answer != key::kEsc;
+    const Key answer = AsksBeforeSaving() ? AskSaveChanges() : 'Y';
+    if (answer != 'Y' && answer != key::kEnter) return answer != key::kEsc;
+    draft_.Save();
+    return !draft_.changed();
+  }
+
+  /// After a refused save the question is always asked, so that the sysop can give up.
+  bool AsksBeforeSaving() const {
+    return draft_.save_refused() ||
+           (form_.saving == Saving::kAsks && !draft_.config().Has(Further::kSaveWithoutAsking));
   }
 
   const Form& form_;
