@@ -1,6 +1,7 @@
 #include "batch/batch.h"
 
 #include "batch/command_line.h"
+#include "batch/credits.h"
 #include "batch/help_screen.h"
 #include "batch/switch_table.h"
 #include "platform/process.h"
@@ -58,8 +59,8 @@ Outcome RunJobs(const Suite& suite, const BatchCommandLine& command) {
   Outcome outcome = Outcome::kDone;
   const std::vector<std::string>& functions = command.functions;
   for (int index = 0; index < std::ssize(functions); ++index) {
-    const BatchSwitch* row = FindBatchSwitch(BatchSwitches(), functions[index], command.line);
-    if (row == nullptr || row->job == nullptr) continue;
+    const BatchSwitch* row = FindBatchSwitch(functions[index], command.line);
+    if (row == nullptr) continue;
     JobRequest request{.suite = suite,
                        .functions = {functions.begin() + index, functions.end()},
                        .parameter = command.parameters[index],
@@ -79,7 +80,7 @@ Outcome RunBatch(const std::string& tail) {
     return Outcome::kDone;
   }
   SessionLock lock = EnterSession(suite.directory);
-  WriteLogHeader(suite, Concat("KSTVMISC v1.05 [", suite.config.bbs_name.text(), ']'));
+  WriteLogHeader(suite, Concat(credit::kProgram, " [", suite.config.bbs_name.text(), ']'));
   WriteLog(suite, StatusText("Requesting ", ExeFullName(), ' ', tail));
   const Outcome outcome = RunJobs(suite, SplitBatchCommandLine(tail));
   lock.Release();

@@ -24,6 +24,9 @@ constexpr HostNeeds kConstants{.constants = true};
 constexpr HostNeeds kPaths{.paths = true};
 constexpr HostNeeds kConstantsAndPaths{.constants = true, .paths = true};
 
+/// For a word that only begins like a function.
+Outcome DoNothing(const JobRequest& /*request*/) { return Outcome::kDone; }
+
 Outcome SayNoLongerSupported(const JobRequest& /*request*/) {
   PrintLine("This function no longer supported");
   return Outcome::kDone;
@@ -35,8 +38,8 @@ Outcome DeleteListedMsgAreas(const JobRequest& request) {
 
 /// Of two rows that begin alike, the narrower one comes first.
 constexpr BatchSwitch kSwitches[] = {
-    {"TR", TrimLog},
-    {"FBC", nullptr},
+    {"TR", TrimLog, kConstants},
+    {"FBC", DoNothing, kConstants},
     {"FB", WriteFilesBbs, kConstantsAndPaths},
     {"HT", MakeHtmlPages, kConstantsAndPaths},
     {"IN", SayNoLongerSupported},
@@ -52,7 +55,7 @@ constexpr BatchSwitch kSwitches[] = {
     {"US??D", DumpUsers, kPaths},
     {"US", UpgradeUsers, kPaths},
     {"DI", WriteDirsList},
-    {"NOS", nullptr},
+    {"NOS", DoNothing},
     {"NO", NotifyUsers},
     {"NE", MakeNewsScreens},
     {"PU", PurgeNews},
@@ -69,11 +72,8 @@ constexpr BatchSwitch kSwitches[] = {
 
 }  // namespace
 
-std::span<const BatchSwitch> BatchSwitches() { return kSwitches; }
-
-const BatchSwitch* FindBatchSwitch(std::span<const BatchSwitch> table, std::string_view function,
-                                   std::string_view line) {
-  for (const BatchSwitch& row : table) {
+const BatchSwitch* FindBatchSwitch(std::string_view function, std::string_view line) {
+  for (const BatchSwitch& row : kSwitches) {
     if (StrFindNoCase(1, function, row.letters) == 1 && Contains(line, row.line_word)) return &row;
   }
   return nullptr;

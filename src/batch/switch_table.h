@@ -1,7 +1,6 @@
 // Which job each of KSTVMISC's functions runs.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "batch/job.h"
@@ -17,17 +16,13 @@ struct HostNeeds {
 struct BatchSwitch {
   /// The letters with which the function begins; "?" stands for any one.
   std::string_view letters;
-  /// Null for a word that only begins like a function.
   Outcome (*job)(const JobRequest&);
   HostNeeds needs = {};
   /// When set, the row holds only if this word is somewhere on the command line.
   std::string_view line_word = {};
 };
 
-std::span<const BatchSwitch> BatchSwitches();
-
 /// The first row that holds for the function, or null.
-const BatchSwitch* FindBatchSwitch(std::span<const BatchSwitch> table, std::string_view function,
-                                   std::string_view line);
+const BatchSwitch* FindBatchSwitch(std::string_view function, std::string_view line);
 
 }  // namespace kestov

@@ -60,7 +60,7 @@ std::string AskMsgBaseOptions(const Suite& suite, std::string_view /*entry*/) {
 
 std::string AskDumpForm(const Suite& suite, std::string_view /*entry*/) {
   ShowQuestion(suite, "List tags only or area details:", 8);
-  ShowStatusLine(suite.Text(msg::kListDone));
+  ShowStatusLine(suite.Text(msg::kListDone) + "  Y=Tags only  N=Area details");
   const Key key = UpperCaseKey(WaitKey());
   if (key == key::kEsc) return "";
   ScreenPrintAt(key == 'Y' ? "Y" : "N", kQuestionRow, 40, suite.ScreenColour(4));

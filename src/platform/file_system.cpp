@@ -117,7 +117,8 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
   File file(descriptor, path);
   if ((flags & O_CREAT) != 0) NoteEntryAdded(native);
 
-  const bool denies_writing = (flags & O_RDWR) != 0;
+  // A device belongs to the whole machine, so no board may lock it.
+  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(InfoOf(descriptor).st_mode);
   if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
   const NativeInfo info = InfoOf(descriptor);
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR, path);

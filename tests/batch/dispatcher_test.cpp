@@ -1,5 +1,4 @@
 #include "batch/command_line.h"
-#include "batch/switch_table.h"
 #include "file_board.h"
 
 namespace kestov {
@@ -31,14 +30,59 @@ TEST(BatchCommandLineTest, KeepsNamesAndAddressesOutOfTheFunctions) {
   }
 }
 
-TEST(BatchSwitchTest, TheFirstRowThatHoldsWins) {
-  constexpr BatchSwitch kTable[] = {
-      {"US??D", nullptr}, {"US", nullptr}, {"MB", nullptr, {}, "LIS"}, {"MB", nullptr}};
-  EXPECT_EQ(FindBatchSwitch(kTable, "USERDUMP", ""), &kTable[0]);
-  EXPECT_EQ(FindBatchSwitch(kTable, "USER", ""), &kTable[1]);
-  EXPECT_EQ(FindBatchSwitch(kTable, "MB", "/LIS /MB"), &kTable[2]);
-  EXPECT_EQ(FindBatchSwitch(kTable, "MB", "/MB"), &kTable[3]);
-  EXPECT_EQ(FindBatchSwitch(kTable, "XMB", "/XMB"), nullptr);
+class SwitchTableTest : public BoardTest {
+ protected:
+  SwitchTableTest() { UseSampleBoard(); }
+
+  /// What the run logs after its header and its request line.
+  std::string LogOf(const char* tail) const {
+    Put("KESTOV/KESTOV.LOG", "");
+    EXPECT_EQ(RunBatch(tail), Outcome::kDone) << tail;
+    const std::string log = Get("KESTOV/KESTOV.LOG");
+    return log.substr(log.find('\n', log.find("Requesting")) + 1);
+  }
+};
+
+TEST_F(SwitchTableTest, EachFunctionRunsItsOwnJobWithWhatThatNeedsOfTheHost) {
+  for (const char* tool : {"HRB/HRBUTIL", "HRB/HRBMAIL"}) PutScript(tool, "true");
+  Remove("KESTOV/KESTOV.NOT");
+  const std::pair<const char*, const char*> cases[] = {
+      {"/TRIM", "Trimming the KESTOV log"},
+      {"/STRIP", "Trimming the mailer log"},
+      {"/STAT3", "user status screens completed"},
+      {"/AGE", "AGE: End"},
+      {"/POINTS", "POINT: End"},
+      {"/POST", "POST: Posting event"},
+      {"/DOOR", "Door Usage screens generated"},
+      {"/USERDUMP", "USERDUMP: Creation"},
+      {"/USERUP", "User upgrading completed"},
+      {"/NOTIFY", "NOTIFY: End"},
+      {"/NEWS", "End of the news screens"},
+      {"/PURGE", "Begin purge"},
+      {"/ECHOTAG", "ECHO: Creation"},
+      {"/MSGDUMP", "MSGDUMP: Creation"},
+      {"/FILEDUMP", "FILEDUMP: Creation"},
+  };
+  for (const auto& [tail, words] : cases) EXPECT_THAT(LogOf(tail), HasSubstr(words)) << tail;
+  EXPECT_EQ(LogOf("TR /FBC /NOS /NOSUM /INFO /XMB /LIS /TAG /CD /FULL /FROM1 /TO2 /LONG"), "");
+}
+
+TEST_F(SwitchTableTest, LisAnywhereOnTheLineDeletesNoMessageArea) {
+  RunBatch("/MB /LIS /TAG");
+  const std::string doomed = Get("KESTOV/MSGDEL.TXT");
+  const std::string areas = Get("HRB/MESSAGES.HRB");
+  for (const char* tail : {"/LIS /MB", "/MBLIS", "/MB /LIS", "-LIST -MBCLEAN", "/MBCLEAN LIS",
+                           "LIS /MB", "/MB /LIS /MB", "/MB /IN /XLISX"}) {
+    EXPECT_THAT(LogOf(tail), HasSubstr("Looking for message areas that stay empty")) << tail;
+    EXPECT_TRUE(Get("HRB/MESSAGES.HRB") == areas) << tail;
+    EXPECT_EQ(Get("KESTOV/MSGDEL.TXT"), doomed) << tail;
+  }
+  RunBatch("/U=ANN-MBEKI");
+  EXPECT_TRUE(Get("HRB/MESSAGES.HRB") == areas);
+
+  EXPECT_EQ(RunBatch("/U=ELISA /MB"), Outcome::kDone);
+  EXPECT_FALSE(Get("HRB/MESSAGES.HRB") == areas);
+  EXPECT_FALSE(Exists("KESTOV/MSGDEL.TXT"));
 }
 
 TEST_F(DispatcherTest, RunsEveryJobInOrderEvenAfterOneHasFailed) {

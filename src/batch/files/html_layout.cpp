@@ -121,14 +121,11 @@ std::string HtmlLayout::IndexAreaFoot() const {
 std::string HtmlLayout::DownloadNotes(const HostFileHeader& header) const {
   const std::string& line_break = markup_.line_break;
   const double minutes = header.size * 60.0 / kBytesPerHourAt28800;
+  const std::string contact = HtmlEscaped(config_.web.contact_address.text());
   std::string notes = Indented(
       "Time to download at 28800bps = ", StrFormatNumber(minutes, "###.##"), " mins", line_break);
-  if (const std::string contact = HtmlEscaped(config_.web.contact_address.text());
-      !contact.empty()) {
-    notes += Indented("If you have problems, please send email to:");
-    notes += Indented(markup_.mail_link, contact, "\">", contact, "</A>", line_break);
-  }
-  return notes;
+  notes += Indented("If you have problems, please send email to:");
+  return notes + Indented(markup_.mail_link, contact, "\">", contact, "</A>", line_break);
 }
 
 std::string HtmlLayout::FilePage(const FileArea& area, const HtmlEntry& entry) const {

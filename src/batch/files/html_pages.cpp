@@ -31,7 +31,7 @@ AreaRange RequestedRange(const JobRequest& request) {
   return {first, std::clamp(number_after("TO", highest), first, highest)};
 }
 
-/// The areas that have a header file. Those outside the range only have a say in the pages' names.
+/// The areas in use. Those outside the range only have a say in the pages' names.
 std::vector<WebArea> LoadWebAreas(const JobRequest& request, const WebSite& site) {
   const FileBase base = LoadJobFileBase(request, {At(539), At(564)}, {At(574), At(570)});
   const auto [first, last] = RequestedRange(request);
@@ -39,9 +39,12 @@ std::vector<WebArea> LoadWebAreas(const JobRequest& request, const WebSite& site
   for (const FileArea& area : base.AreasInUse(1, request.host.max_file_areas)) {
     const bool in_range = area.number >= first && area.number <= last;
     if (!in_range && !site.page_per_file) continue;
-    const auto headers = RecordFile<HostFileHeader>::Open(area.HeaderPath());
-    if (!headers) continue;
     WebArea& loaded = areas.emplace_back(WebArea{area, in_range});
+    const auto headers = RecordFile<HostFileHeader>::Open(area.HeaderPath());
+    if (!headers) {
+      loaded.header_file = headers.error();
+      continue;
+    }
     for (const HostFileHeader& header : Must(headers->ReadAll(), At(276))) {
       if (header.IsPrivate() || header.IsDeleted()) {
         loaded.hidden_names.emplace_back(header.name.text());
@@ -112,17 +115,22 @@ class SiteWriter {
     AddToIndex(layout_.PageStart("Master list of all files at " + suite_.config.bbs_name.text()));
   }
 
-  void AddArea(const WebArea& web_area) {
+  Outcome AddArea(const WebArea& web_area) {
     const FileArea& area = web_area.area;
     PrintAt(1, colour::kWhite, StrFormatNumber(area.number, "#####"));
     PrintAt(7, colour::kYellow, area.record.name.text());
+    if (!web_area.header_file) {
+      PrintLine();
+      return FileExists(area.HeaderPath()) ? LogFailure(suite_, web_area.header_file.error())
+                                           : Outcome::kDone;
+    }
     if (counts_) {
       PrintAt(41, colour::kMagenta, StrFormatNumber(counts_->OrEmpty(area.number), "Files: #####"));
     }
     if (!FileExists(area.TextPath())) {
       menu_.WriteLines(layout_.MenuRowWithoutPage(area));
       PrintLine();
-      return;
+      return Outcome::kDone;
     }
     const std::int64_t files = std::ssize(web_area.files);
     const std::int64_t lines = WriteAreaPage(web_area);
@@ -131,6 +139,7 @@ class SiteWriter {
     PrintLine();
     WriteLog(suite_, Concat("Area: ", SignedText(area.number), ", ", SignedText(files),
                             " files written with", SignedText(lines), " lines"));
+    return Outcome::kDone;
   }
 
   void Finish() {
@@ -207,15 +216,16 @@ Outcome MakeHtmlPages(const JobRequest& request) {
   if (site.page_per_file) file_pages.emplace(site).NamePages(areas);
   KeepOldMenu(suite, site);
   SiteWriter writer(request, site, file_pages ? &*file_pages : nullptr);
+  Outcome outcome = Outcome::kDone;
   for (const WebArea& area : areas) {
-    if (area.in_range) writer.AddArea(area);
+    if (area.in_range) outcome |= writer.AddArea(area);
   }
   writer.Finish();
 
   SetViewport(1, kStatusRow);
   Locate({kLastScrollingRow, 1});
   WriteLog(suite, StatusText("Finished creating HTML web pages."));
-  return Outcome::kDone;
+  return outcome;
 }
 
 }  // namespace kestov

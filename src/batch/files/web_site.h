@@ -42,7 +42,8 @@ struct WebFile {
 
 struct WebArea {
   FileArea area;
-  bool in_range;  ///< Of this run.
+  bool in_range;            ///< Of this run.
+  Status header_file = {};  ///< An area whose header file could not be opened has no files.
   std::vector<WebFile> files = {};
   std::vector<std::string> hidden_names = {};  ///< Of its private and deleted files.
 };
