@@ -9,6 +9,7 @@
 #include "primitives/text_writer.h"
 #include "records/area_paths.h"
 #include "records/host_messages.h"
+#include "shared/host.h"
 #include "shared/log.h"
 
 namespace kestov {
@@ -222,6 +223,11 @@ Outcome DeleteMsgAreas(const Suite& suite, int max_message_areas, const std::str
   }
   if (!FileExists(suite.HostFile(kMsgAreasFile))) {
     WriteLog(suite, suite.Text(msg::kNoMsgAreasFile));
+    return Outcome::kFailed;
+  }
+  // Counts that merely lie in the current directory could pass an area with messages as empty.
+  if (message_path.empty() && !FindHostConfig(suite.host_directory)) {
+    WriteLog(suite, suite.Text(msg::kNoHostConfig), Echo::kYes);
     return Outcome::kFailed;
   }
   return ActOnList(suite, max_message_areas, message_path);

@@ -13,7 +13,8 @@ namespace kestov {
 inline constexpr std::string_view kMsgDeletionListFile = "MSGDEL.TXT";
 
 /// Clears the screen, and deletes the list once it has been acted on. MESSAGES.BAK keeps the index
-/// as it was before the call. The message path ends in a backslash.
+/// as it was before the call. The message path ends in a backslash; a host without a
+/// configuration has none, and loses no area.
 Outcome DeleteMsgAreas(const Suite& suite, int max_message_areas, const std::string& message_path);
 
 }  // namespace kestov

@@ -41,6 +41,7 @@ TEST_F(NewsTest, AFaultyFileIsLeftAloneAndSoAreTheOldScreens) {
       {"", "first line"},
       {"14 9 7\r\n/*TODAY/Title\r\n", "first line"},
       {"1;2;3\r\n/01-01-90/Old\r\n/20-12-26 Title\r\n", "ERROR: No date specified!"},
+      {"/*TODAY/Title\r\nText\r\n", "first line"},
       {"1;2;3\r\n/\r\n", "ERROR: No title specified!"},
       {"1;2;3\r\n/1-1/Title\r\n", "correct NEWS.TXT"}};
   for (const auto& [news, complaint] : faults) {

@@ -111,6 +111,19 @@ TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKee
   expect_fatal(62);
 }
 
+TEST_F(MsgAreaDeletionTest, WithoutAHostConfigurationStrayCountsAreNotBelieved) {
+  Remove("HRB/CONFIG.HRB");
+  for (const char* file : {"MSGCOUNT.BBS", "MSGEXPRT.BBS", "MSGREPLY.BBS"}) {
+    Put(Concat("KESTOV/", file), Bytes(2 * kAreas));
+  }
+  Put("KESTOV/MSGDEL.TXT", "TWIN\r\n");
+  const auto before = HostFiles();
+  EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, ""), Outcome::kFailed);
+  EXPECT_TRUE(HostFiles() == before);
+  EXPECT_TRUE(Exists("KESTOV/MSGDEL.TXT"));
+  EXPECT_THAT(Log(), HasSubstr("Unable to locate the Harbex configuration"));
+}
+
 TEST_F(MsgAreaDeletionTest, ReportsWhatItCouldNotDo) {
   EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, ""), Outcome::kDone);
   EXPECT_THAT(Printed(), HasSubstr("There is no MSGDEL.TXT"));

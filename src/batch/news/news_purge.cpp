@@ -15,7 +15,10 @@ std::optional<Lines> CurrentLines(const Lines& lines, int oldest_day) {
   bool in_current_item = false;
   for (const std::string& line : lines) {
     const bool is_colour_line = kept.empty();
-    if (!is_colour_line && IsNewsHeader(line)) {
+    if (is_colour_line) {
+      // A file that lacks its colours begins with a header, which must not lose its text.
+      in_current_item = IsNewsHeader(line);
+    } else if (IsNewsHeader(line)) {
       const std::optional<NewsHeader> header = ParseNewsHeader(line);
       if (!header) return std::nullopt;
       const std::optional<int> day = header->DayNumber();

@@ -43,11 +43,12 @@ Outcome NotifyIfDue(const Suite& suite) {
   }
   auto lines = LoadTextFile(path);
   if (!lines) return LogFailure(suite, lines.error());
-  std::erase_if(*lines, IsRemark);
   if (lines->empty()) {
     WriteLog(suite, suite.Text(msg::kNotifyEmptyFile), Echo::kYes);
     return SendLists(suite, {});
   }
+  std::erase_if(*lines, IsRemark);
+  if (lines->empty()) return Outcome::kDone;
 
   const Date today = Today();
   const std::string day = DayOfMonth(lines->front());
