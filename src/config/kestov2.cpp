@@ -33,6 +33,7 @@ constexpr std::string_view kMenuProgram = "KSTVMENU";
 
 Suite LoadHandedOverSuite() {
   std::optional<Suite> suite = LoadSuite({Unit::kKestov2, 0});
+  if (suite) ReloadFromSuiteDirectory(*suite, {Unit::kKestov2, 0});
   RequireHostDirectory(suite ? suite->host_directory : ReadEnvDirectory(kHostVariable).path);
   if (suite) suite->messages.Open({Unit::kKestov2, 82});
   if (!suite || suite->config.command_code == CommandCode::kNone) {

@@ -54,7 +54,6 @@ std::string AskMailerAndAddress(const Suite& suite, std::string_view /*entry*/) 
 
 std::string AskMsgBaseOptions(const Suite& suite, std::string_view /*entry*/) {
   ShowQuestion(suite, "/MBCLEAN Switches:", 6);
-  ShowStatusLine("/LIS=Report empty areas  /LIS /TAG=List them in MSGDEL.TXT  No LIS=DELETE those");
   return WithTypedText(suite, "/MBCLEAN ", 27, 13);
 }
 

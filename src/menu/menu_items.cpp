@@ -57,57 +57,57 @@ void DeleteListedMsgAreas(MenuSession& session) {
 constexpr MenuCommand kSeparator{};
 
 constexpr MenuCommand kEditMenu[] = {
-    {msg::kMenuEditConfig, InKestov2<kConfiguration, 470, 473>},
-    {msg::kMenuEditCleanup, [](MenuSession& s) { EditCleanupSettings(s.suite, s.host); }},
-    {msg::kMenuEditNotify, Edit<kNotifyList>},
-    {msg::kMenuEditNews, Edit<kNews>},
-    {msg::kMenuEditLockouts, Edit<kLockoutList>},
-    {msg::kMenuEditPostings, InKestov2<kPostingSchedule, 498, 501>},
-    {msg::kMenuEditFileAreas, [](MenuSession& s) { EditFileAreas(s.suite, s.host, s.paths); }},
-    {msg::kMenuEditMsgAreas, [](MenuSession& s) { EditMsgAreas(s.suite, s.host); }},
+    {InKestov2<kConfiguration, 470, 473>, msg::kMenuEditConfig},
+    {[](MenuSession& s) { EditCleanupSettings(s.suite, s.host); }, msg::kMenuEditCleanup},
+    {Edit<kNotifyList>, msg::kMenuEditNotify},
+    {Edit<kNews>, msg::kMenuEditNews},
+    {Edit<kLockoutList>, msg::kMenuEditLockouts},
+    {InKestov2<kPostingSchedule, 498, 501>, msg::kMenuEditPostings},
+    {[](MenuSession& s) { EditFileAreas(s.suite, s.host, s.paths); }, msg::kMenuEditFileAreas},
+    {[](MenuSession& s) { EditMsgAreas(s.suite, s.host); }, msg::kMenuEditMsgAreas},
     kSeparator,
-    {msg::kMenuExit},
+    {.hint = msg::kMenuExit},
 };
 
 constexpr MenuCommand kViewMenu[] = {
-    {msg::kMenuViewConfig, [](MenuSession& s) { ViewConfigReport(s.suite); }},
-    {msg::kMenuViewCleanup, [](MenuSession& s) { ViewCleanupReport(s.suite); }},
-    {msg::kMenuViewNotify, View<kNotifyList>},
-    {msg::kMenuViewNews, View<kNews>},
-    {msg::kMenuViewLockouts, View<kLockoutList>},
+    {[](MenuSession& s) { ViewConfigReport(s.suite); }, msg::kMenuViewConfig},
+    {[](MenuSession& s) { ViewCleanupReport(s.suite); }, msg::kMenuViewCleanup},
+    {View<kNotifyList>, msg::kMenuViewNotify},
+    {View<kNews>, msg::kMenuViewNews},
+    {View<kLockoutList>, msg::kMenuViewLockouts},
     kSeparator,
-    {msg::kMenuMsgHistory, InKestov2<kMsgBaseHistory, 539, 542>},
-    {msg::kMenuCallHistory, InKestov2<kCallHistory, 539, 542>},
-    {msg::kMenuUserHistory, InKestov2<kUserHistory, 548, 551>},
+    {InKestov2<kMsgBaseHistory, 539, 542>, msg::kMenuMsgHistory},
+    {InKestov2<kCallHistory, 539, 542>, msg::kMenuCallHistory},
+    {InKestov2<kUserHistory, 548, 551>, msg::kMenuUserHistory},
 };
 
 constexpr MenuCommand kToolsMenu[] = {
-    {.hint = msg::kMenuReserved,
-     .run = [](MenuSession& s) { s.notice = s.suite.Text(msg::kMenuDoesNothing); },
+    {.run = [](MenuSession& s) { s.notice = s.suite.Text(msg::kMenuDoesNothing); },
+     .hint = msg::kMenuReserved,
      .needs_redraw = false},
-    {msg::kMenuFileStatistics, [](MenuSession& s) { ScanFileBase(s.suite, s.host, s.paths); }},
-    {msg::kMenuDeleteMsgAreas, DeleteListedMsgAreas},
-    {msg::kMenuNodeMonitor, WatchNodes},
-    {msg::kMenuInternet, InKestov2<kInternetOptions, 548, 551>},
-    {msg::kMenuFileTools, [](MenuSession& s) { RunFileBaseTools(s.suite, s.host, s.paths); }},
+    {[](MenuSession& s) { ScanFileBase(s.suite, s.host, s.paths); }, msg::kMenuFileStatistics},
+    {DeleteListedMsgAreas, msg::kMenuDeleteMsgAreas},
+    {WatchNodes, msg::kMenuNodeMonitor},
+    {InKestov2<kInternetOptions, 548, 551>, msg::kMenuInternet},
+    {[](MenuSession& s) { RunFileBaseTools(s.suite, s.host, s.paths); }, msg::kMenuFileTools},
     kSeparator,
-    {msg::kMenuBatchJob, RunBatchJob},
-    {msg::kMenuUpdateHistory, RunHistoryUpdate},
+    {RunBatchJob, msg::kMenuBatchJob},
+    {RunHistoryUpdate, msg::kMenuUpdateHistory},
 };
 
 constexpr MenuCommand kBoardMenu[] = {
-    {msg::kMenuBbsInfo, EditBbsInfo},
-    {msg::kMenuManual, View<kManual>},
+    {EditBbsInfo, msg::kMenuBbsInfo},
+    {View<kManual>, msg::kMenuManual},
     kSeparator,
-    {msg::kMenuUserEnquiry, [](MenuSession& s) { QueryUsers(s.suite, s.paths); }},
-    {msg::kMenuRecentCallers, [](MenuSession& s) { ListRecentCallers(s.suite, s.paths); }},
+    {[](MenuSession& s) { QueryUsers(s.suite, s.paths); }, msg::kMenuUserEnquiry},
+    {[](MenuSession& s) { ListRecentCallers(s.suite, s.paths); }, msg::kMenuRecentCallers},
 };
 
 constexpr MenuCommand kHostMenu[] = {
-    {msg::kMenuHrbSetup, HostTool<kHrbSetup>}, {msg::kMenuHrbEd, HostTool<kHrbEd>},
-    {msg::kMenuHrbNet, HostTool<kHrbNet>},     {msg::kMenuHrbMail, HostTool<kHrbMail>},
-    {msg::kMenuHrbFile, HostTool<kHrbFile>},   {msg::kMenuHrbAreas, HostTool<kHrbAreas>},
-    {msg::kMenuHrbPack1, HostTool<kHrbPack1>}, {msg::kMenuHrbPack2, HostTool<kHrbPack2>},
+    {HostTool<kHrbSetup>, msg::kMenuHrbSetup}, {HostTool<kHrbEd>, msg::kMenuHrbEd},
+    {HostTool<kHrbNet>, msg::kMenuHrbNet},     {HostTool<kHrbMail>, msg::kMenuHrbMail},
+    {HostTool<kHrbFile>, msg::kMenuHrbFile},   {HostTool<kHrbAreas>, msg::kMenuHrbAreas},
+    {HostTool<kHrbPack1>, msg::kMenuHrbPack1}, {HostTool<kHrbPack2>, msg::kMenuHrbPack2},
 };
 
 constexpr std::span<const MenuCommand> kMenus[] = {kEditMenu, kViewMenu, kToolsMenu, kBoardMenu,

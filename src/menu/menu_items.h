@@ -9,8 +9,9 @@
 namespace kestov {
 
 struct MenuCommand {
-  MessageId hint = {};
+  /// None for a separator or the exit item, which a language file may yet label as a plain item.
   void (*run)(MenuSession&) = nullptr;
+  MessageId hint = {};
   bool needs_redraw = true;
 };
 

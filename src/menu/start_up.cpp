@@ -11,6 +11,16 @@
 namespace kestov {
 namespace {
 
+Suite LoadMenuSuite() {
+  constexpr Statement kOnConfig{Unit::kKstvmenu, 0};
+  Suite suite = RequireSuite(kOnConfig);
+  if (!ReloadFromSuiteDirectory(suite, kOnConfig)) {
+    RefuseMissingConfig(suite.directory, MissingConfig::kOnOneLine);
+  }
+  RequireHostDirectory(suite.host_directory);
+  return suite;
+}
+
 /// All empty for a host that has no configuration yet: its set-up is started from this menu.
 HostPaths LoadHostPaths(const Suite& suite) {
   const std::optional<std::string> path = FindHostConfig(suite.host_directory);
@@ -32,7 +42,7 @@ void StartUp(MenuSession& session) {
 
 Outcome RunSysopMenu(const std::string& tail) {
   if (Contains(tail, "SETUP")) WriteDefaultConfig();
-  MenuSession session{.suite = RequireSuite({Unit::kKstvmenu, 0}), .lock = std::nullopt};
+  MenuSession session{.suite = LoadMenuSuite(), .lock = std::nullopt};
   try {
     StartUp(session);
     if (Contains(tail, "VIEW")) {

@@ -45,17 +45,27 @@ std::optional<Suite> LoadSuite(Statement on_failure) {
                LogPath(config, directory), config, Messages(Concat(directory, kLanguageFile))};
 }
 
+bool ReloadFromSuiteDirectory(Suite& suite, Statement on_failure) {
+  const std::string path = suite.File(kConfigFile);
+  if (!FileExists(path)) return false;
+  suite.config = Must(LoadRecord<KestovConfig>(path), on_failure);
+  suite.host_directory = FromEnvironmentOr(kHostVariable, suite.config.host_directory);
+  suite.log_path = LogPath(suite.config, suite.directory);
+  return true;
+}
+
 Suite RequireSuite(Statement on_failure, MissingConfig wording) {
   std::optional<Suite> suite = LoadSuite(on_failure);
-  if (!suite) {
-    const std::string named = ReadEnvDirectory(kSuiteVariable).path;
-    if (named.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
-    Print("KESTOV.CFG not in ", named);
-    if (wording == MissingConfig::kOnTwoLines) PrintLine();
-    Refuse(" as specified on environment variable");
-  }
+  if (!suite) RefuseMissingConfig(ReadEnvDirectory(kSuiteVariable).path, wording);
   RequireHostDirectory(suite->host_directory);
   return *std::move(suite);
+}
+
+void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
+  if (directory.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
+  Print("KESTOV.CFG not in ", directory);
+  if (wording == MissingConfig::kOnTwoLines) PrintLine();
+  Refuse(" as specified on environment variable");
 }
 
 void RequireHostDirectory(const std::string& host_directory) {

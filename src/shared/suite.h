@@ -59,9 +59,15 @@ EnvDirectory ReadEnvDirectory(std::string_view variable);
 /// that the environment does not name comes from the configuration. Nothing when there is no file.
 std::optional<Suite> LoadSuite(Statement on_failure);
 
+/// Takes the configuration that lies in the suite directory, for the programs that write it there:
+/// the one in the current directory may be a copy that only points to it. False when there is none.
+bool ReloadFromSuiteDirectory(Suite& suite, Statement on_failure);
+
 enum class MissingConfig { kOnOneLine, kOnTwoLines };
 /// Like LoadSuite(), but refuses to go on, saying why, without a configuration or a host directory.
 Suite RequireSuite(Statement on_failure, MissingConfig wording = MissingConfig::kOnOneLine);
+
+[[noreturn]] void RefuseMissingConfig(const std::string& directory, MissingConfig wording);
 
 // Each of these refuses to go on, saying why, when the condition does not hold.
 void RequireHostDirectory(const std::string& host_directory);

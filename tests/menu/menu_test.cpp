@@ -57,6 +57,19 @@ TEST_F(MenuTest, RefusesToStartAndRemovesNoLockButItsOwn) {
   }
 }
 
+TEST_F(MenuTest, CopyOfTheConfigurationIsNeverWrittenOverTheOneItPointsTo) {
+  const std::string live = Bytes(Get(kConfig)).Text(309, "C:\\LIVE\\", 45).str();
+  Put(kConfig, Bytes(live).Text(0, "Old copy", 40).str());
+  EXPECT_EQ(RunMenu(), Outcome::kFailed);
+  EXPECT_EQ(Printed(), "KESTOV.CFG not in C:\\LIVE\\ as specified on environment variable\n");
+
+  Put("LIVE/KESTOV.CFG", live);
+  Put("LIVE/KESTOV.LNG", Get("KESTOV/KESTOV.LNG"));
+  Type({kLeft, kLeft, kEnter, kDown, Alt('C'), "Ann", kEnter});
+  EXPECT_EQ(RunMenu(), Outcome::kDone);
+  EXPECT_EQ(Get("LIVE/KESTOV.CFG"), Bytes(live).Text(746, "Ann", 35).str());
+}
+
 TEST_F(MenuTest, MovesPastSeparatorsAndLeavesByTheExitItem) {
   Remove("HRB/CONFIG.HRB");
   Configure([](Bytes& b) { b.Text(0, "Harbour Lights", 40); });
