@@ -1,9 +1,9 @@
-# measure BOARD COMMAND...: sets milliseconds to the best of five runs, and kilobytes to their peak.
+# measure BOARD COMMAND...: sets milliseconds to the best of $runs runs (five), and kilobytes to their peak.
 measure() {
   local board=$1 start elapsed
   shift
   milliseconds=0 kilobytes=0
-  for _ in 1 2 3 4 5; do
+  for _ in $(seq "${runs:-5}"); do
     start=${EPOCHREALTIME//[.,]/}
     (use_board "$board" && /usr/bin/time -f %M -o "$board/peak" "$@" </dev/null >/dev/null)
     elapsed=$(((${EPOCHREALTIME//[.,]/} - start + 999) / 1000))
