@@ -27,7 +27,6 @@ class Console {
   void EndLine();
   /// The number of characters printed since the line began.
   int line_length() const { return line_length_; }
-  Colour text_colour() const { return text_colour_; }
   void SetTextColour(Colour colour) { text_colour_ = colour; }
   /// The rows within which printed lines scroll.
   void SetViewport(int top, int bottom);
@@ -36,7 +35,6 @@ class Console {
 
   /// Esc once the input has ended.
   Key ReadKey();
-  Key PeekKey() { return terminal_->PeekKey(); }
   std::string ReadLine() { return terminal_->ReadLine(); }
   void DiscardKeys() { terminal_->DiscardKeys(); }
   void Bell() { terminal_->Bell(); }

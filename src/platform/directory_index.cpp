@@ -38,11 +38,18 @@ bool Holds(const std::string& directory, const std::string& name) {
   return lstat((directory + '/' + name).c_str(), &info) == 0;
 }
 
+/// Done at every look-up: noting a change of our own would hide another's that came before it.
+void DropIndexIfStale(const std::string& directory) {
+  const auto found = Indexes().find(directory);
+  if (found != Indexes().end() && found->second.version != VersionOf(directory)) {
+    Indexes().erase(found);
+  }
+}
+
 std::optional<std::string> FindInIndex(const std::string& directory, const std::string& upper) {
   Index& index = Indexes()[directory];
-  const Version version = VersionOf(directory);
-  if (index.names.empty() || index.version != version) {
-    index = {version, {}};
+  if (index.names.empty()) {
+    index.version = VersionOf(directory);
     ReadDirectory(directory, [&index](const char* name, unsigned char /*type*/) {
       index.names.emplace(StrUpperCase(name), name);
     });
@@ -83,6 +90,7 @@ bool ReadDirectory(const std::string& directory,
 }
 
 std::optional<std::string> FindEntry(const std::string& directory, const std::string& name) {
+  DropIndexIfStale(directory);
   if (Holds(directory, name)) return name;
   const std::string upper = StrUpperCase(name);
   for (const std::string& spelling : {StrLowerCase(name), upper}) {

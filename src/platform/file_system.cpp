@@ -160,7 +160,9 @@ Status File::TakePlaceOfTarget() {
   if (old) {
     const NativeInfo info = InfoOf(old->descriptor_);
     if (!S_ISREG(info.st_mode)) return SystemError(EACCES, path_);
-    std::ignore = fchown(descriptor_, info.st_uid, info.st_gid);  // Only root may give files away.
+    // Only root may give files away, but the group, through which the host may write, can stay.
+    std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), info.st_gid);
+    std::ignore = fchown(descriptor_, info.st_uid, static_cast<gid_t>(-1));
     fchmod(descriptor_, info.st_mode & ALLPERMS);
     if (fsync(descriptor_) != 0) return SystemError(errno, path_);
   } else if (old.code() != DosErrorCode::kFileNotFound) {
@@ -194,13 +196,6 @@ Result<std::size_t> File::ReadUpTo(std::int64_t position, std::span<char> buffer
     done += std::max<ssize_t>(count, 0);
   }
   return done;
-}
-
-Status File::Read(std::int64_t position, std::span<char> buffer) const {
-  const Result<std::size_t> count = ReadUpTo(position, buffer);
-  if (!count) return count.error();
-  if (*count < buffer.size()) return FileError{DosErrorCode::kInputPastEnd, path_};
-  return {};
 }
 
 Status File::Write(std::int64_t position, std::string_view bytes) {

@@ -36,8 +36,6 @@ class File {
 
   /// Reads until the buffer is full or the file ends, and gives the number of bytes.
   Result<std::size_t> ReadUpTo(std::int64_t position, std::span<char> buffer) const;
-  /// Fills the whole buffer, or fails with kInputPastEnd.
-  Status Read(std::int64_t position, std::span<char> buffer) const;
   Status Write(std::int64_t position, std::string_view bytes);
 
   DateTime Stamp() const;

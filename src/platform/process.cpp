@@ -108,6 +108,14 @@ Result<int> Spawn(std::vector<std::string> words, std::string_view program, bool
 
 }  // namespace
 
+void ReserveStandardHandles() {
+  int descriptor = 0;
+  do {
+    descriptor = open("/dev/null", O_RDWR);
+  } while (descriptor >= 0 && descriptor <= STDERR_FILENO);
+  if (descriptor >= 0) close(descriptor);
+}
+
 std::string CommandTail(int argc, const char* const* argv) {
   std::string tail;
   for (int i = 1; i < argc; ++i) tail += (i > 1 ? " " : "") + FromUtf8(argv[i]);

@@ -11,6 +11,10 @@
 
 namespace kestov {
 
+/// Ties standard input, output or error to nothing where the starter has closed it. Otherwise the
+/// next file opened would take its place, and printed lines would be written over its records.
+void ReserveStandardHandles();
+
 /// The arguments after the program's name, joined by blanks, in upper case.
 std::string CommandTail(int argc, const char* const* argv);
 

@@ -17,6 +17,7 @@ namespace {
 
 // Plain globals, because the handlers read them.
 termios users_modes;
+termios key_modes;
 volatile std::sig_atomic_t in_key_mode = 0;
 volatile std::sig_atomic_t display_taken = 0;
 volatile std::sig_atomic_t redraw_wanted = 0;
@@ -44,14 +45,30 @@ void OnTermination(int signal_number) {
   OnCrash(signal_number);
 }
 
-void OnSuspend(int /*signal_number*/) {
+/// Stops by the signal's own default, which the system skips when no shell could resume us.
+void OnSuspend(int signal_number) {
   const int saved_errno = errno;
   RestoreTerminalBelowScreen();
-  std::raise(SIGSTOP);
+  sigset_t suspension;
+  sigemptyset(&suspension);
+  sigaddset(&suspension, signal_number);
+  std::signal(signal_number, SIG_DFL);
+  sigprocmask(SIG_UNBLOCK, &suspension, nullptr);
+  std::raise(signal_number);
+  std::signal(signal_number, OnSuspend);
+  redraw_wanted = 1;
   errno = saved_errno;
 }
 
-void OnDisplayDisturbed(int /*signal_number*/) { redraw_wanted = 1; }
+/// After a stop that gave no warning, the shell has put its own modes on the terminal.
+void OnResume(int /*signal_number*/) {
+  const int saved_errno = errno;
+  if (in_key_mode != 0) tcsetattr(STDIN_FILENO, TCSANOW, &key_modes);
+  redraw_wanted = 1;
+  errno = saved_errno;
+}
+
+void OnResize(int /*signal_number*/) { redraw_wanted = 1; }
 
 /// The failing write reports these. Unlike an ignored signal, a handled one is not inherited.
 void OnFailedWrite(int /*signal_number*/) {}
@@ -74,19 +91,23 @@ void InstallSignalHandlers() {
   Handle({SIGINT, SIGHUP, SIGTERM, SIGQUIT}, OnTermination);
   Handle({SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}, OnCrash);
   Handle({SIGTSTP}, OnSuspend);
-  Handle({SIGWINCH, SIGCONT}, OnDisplayDisturbed);
+  Handle({SIGCONT}, OnResume);
+  Handle({SIGWINCH}, OnResize);
   Handle({SIGPIPE, SIGXFSZ}, OnFailedWrite);
 }
 
 void EnterKeyMode() {
-  if (in_key_mode != 0 || tcgetattr(STDIN_FILENO, &users_modes) != 0) return;
-  termios modes = users_modes;
-  modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-  modes.c_iflag &= ~(IXON | ICRNL | INLCR | ISTRIP);
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
+  if (in_key_mode != 0) return;
+  // In the background this waits for the foreground; until then the modes are the shell's own.
+  tcdrain(STDIN_FILENO);
+  if (tcgetattr(STDIN_FILENO, &users_modes) != 0) return;
+  key_modes = users_modes;
+  key_modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  key_modes.c_iflag &= ~(IXON | ICRNL | INLCR | ISTRIP);
+  key_modes.c_cc[VMIN] = 1;
+  key_modes.c_cc[VTIME] = 0;
   in_key_mode = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &key_modes);
 }
 
 void NoteDisplayTaken() { display_taken = 1; }

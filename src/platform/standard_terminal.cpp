@@ -74,24 +74,16 @@ class StandardTerminal : public Terminal {
 
   std::optional<Key> ReadKey() override {
     SendLine();
-    while (PeekKey() == key::kNone) {
+    for (;;) {
+      if (const Key key = TakeWaitingKey(); key != key::kNone) return key;
       if (input_ended_) return std::nullopt;
-      if (TakeRedrawRequest() && shown_) Show(*std::exchange(shown_, std::nullopt));
+      if (TakeRedrawRequest() && shown_) {
+        const Frame frame = *shown_;
+        shown_.reset();
+        Show(frame);
+      }
       Receive(kForEver);
     }
-    return std::exchange(next_key_, key::kNone);
-  }
-
-  Key PeekKey() override {
-    EnterKeyMode();
-    while (next_key_ == key::kNone && (!input_.empty() || Receive(0))) {
-      std::optional<DecodedKey> decoded = DecodeKey(input_);
-      if (!decoded && Receive(kSequenceGapMilliseconds)) continue;
-      if (!decoded) decoded = DecodeUnfinishedKey(input_);
-      input_.erase(0, decoded->length);
-      next_key_ = decoded->key;
-    }
-    return next_key_;
   }
 
   std::string ReadLine() override {
@@ -106,9 +98,7 @@ class StandardTerminal : public Terminal {
 
   void DiscardKeys() override {
     // What a pipe holds was not typed too early: it is the answers.
-    if (tcflush(STDIN_FILENO, TCIFLUSH) != 0) return;
-    input_.clear();
-    next_key_ = key::kNone;
+    if (tcflush(STDIN_FILENO, TCIFLUSH) == 0) input_.clear();
   }
 
   void Release() override {
@@ -123,6 +113,19 @@ class StandardTerminal : public Terminal {
 
  private:
   void SendLine() { Send(std::exchange(line_, {})); }
+
+  /// key::kNone when none has arrived.
+  Key TakeWaitingKey() {
+    EnterKeyMode();
+    while (!input_.empty() || Receive(0)) {
+      const std::optional<DecodedKey> whole = DecodeKey(input_);
+      if (!whole && Receive(kSequenceGapMilliseconds)) continue;
+      const DecodedKey decoded = whole ? *whole : DecodeUnfinishedKey(input_);
+      input_.erase(0, decoded.length);
+      if (decoded.key != key::kNone) return decoded.key;
+    }
+    return key::kNone;
+  }
 
   /// True when bytes arrived.
   bool Receive(int milliseconds) {
@@ -139,7 +142,6 @@ class StandardTerminal : public Terminal {
   std::string line_;
   bool mid_line_ = false;
   std::string input_;
-  Key next_key_ = key::kNone;
   bool input_ended_ = false;
 };
 

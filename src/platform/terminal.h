@@ -56,8 +56,6 @@ class Terminal {
 
   /// Waits for a key. Nothing at the end of the input.
   virtual std::optional<Key> ReadKey() = 0;
-  /// The key that ReadKey() would give without waiting, or key::kNone.
-  virtual Key PeekKey() = 0;
   /// Waits for a line, which the terminal itself echoes and lets the user correct.
   virtual std::string ReadLine() = 0;
   /// Drops what was typed ahead.

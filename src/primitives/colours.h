@@ -6,14 +6,13 @@
 namespace kestov {
 namespace colour {
 
-// Alone, each of these sixteen is that colour on black.
+// Alone, each of these is that colour on black.
 inline constexpr Colour kBlack = 0;
 inline constexpr Colour kBlue = 1;
 inline constexpr Colour kGreen = 2;
 inline constexpr Colour kCyan = 3;
 inline constexpr Colour kRed = 4;
 inline constexpr Colour kMagenta = 5;
-inline constexpr Colour kBrown = 6;
 inline constexpr Colour kGrey = 7;
 inline constexpr Colour kDarkGrey = 8;
 inline constexpr Colour kLightBlue = 9;

@@ -66,11 +66,6 @@ std::optional<int> DateDmyToDays(std::string_view text) {
 
 int TodayAsDays() { return DayNumber(Today()); }
 
-bool DateIsValid(const Date& date) {
-  return date.year >= 1980 && date.year <= 2099 && date.day >= 1 &&
-         date.day <= MonthLength(date.year, date.month);
-}
-
 int MonthLength(int year, int month) {
   if (!IsMonth(month)) return 0;
   if (month == 2 && year % 4 == 0) return 29;

@@ -19,8 +19,6 @@ std::optional<int> DateDmyToDays(std::string_view text);
 /// Today's day number.
 int TodayAsDays();
 
-/// True for a date of the calendar from 1980 to 2099.
-bool DateIsValid(const Date& date);
 /// Every fourth year is a leap year. 0 for a month outside 1 to 12.
 int MonthLength(int year, int month);
 

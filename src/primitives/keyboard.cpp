@@ -65,13 +65,9 @@ class FieldEdit {
 Key WaitKey() { return TheConsole().ReadKey(); }
 
 Key KeyWaitFresh() {
-  KeyBufferClear();
+  TheConsole().DiscardKeys();
   return WaitKey();
 }
-
-Key KeyPeek() { return TheConsole().PeekKey(); }
-
-void KeyBufferClear() { TheConsole().DiscardKeys(); }
 
 std::string ReadTypedLine() { return TheConsole().ReadLine(); }
 

@@ -13,9 +13,6 @@ namespace kestov {
 Key WaitKey();
 /// The same, after dropping what was typed ahead.
 Key KeyWaitFresh();
-/// The next key without taking it, or key::kNone.
-Key KeyPeek();
-void KeyBufferClear();
 /// A line typed after the lines printed so far. Empty once the input has ended.
 std::string ReadTypedLine();
 

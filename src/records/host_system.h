@@ -118,8 +118,6 @@ struct HostNodeStatus {
   Long speed;
   CountedText<25> location;
   HostBytes<24> host_104;
-
-  bool IsActive() const { return state < NodeState::kIdle; }
 };
 static_assert(sizeof(HostNodeStatus) == 128 && offsetof(HostNodeStatus, location) == 78);
 

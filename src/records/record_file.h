@@ -1,7 +1,6 @@
 // A file of fixed-length records, numbered from 1. A torn record at its end does not count.
 #pragma once
 
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>

@@ -23,6 +23,7 @@ void DrawFlagSets(const Suite& suite, const AccessFlags& flags, Rect inside, int
 
 std::string InputPath(const Suite& suite, PathKind kind, std::string text, Colour status_colour) {
   const bool directory = kind == PathKind::kDirectory;
+  if (status_colour == colour::kBlack) status_colour = colour::kWhite;
   const SavedRegion status_line({kStatusRow, 1, kStatusRow, kScreenColumns});
   const auto show_status = [&](MessageId message) {
     ShowStatusLine(suite.Text(message), status_colour, status_colour);

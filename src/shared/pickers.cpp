@@ -68,8 +68,10 @@ void DrawColourGrid(Rect grid, int selected) {
     const Position at{grid.top + sample % kForegrounds, grid.left + sample / kForegrounds * 4};
     // Many terminals do not blink, so the selection has brackets as well.
     const bool chosen = sample == selected;
-    ScreenPrintAt(chosen ? "[■]"_dos : " ■ "_dos, at, sample | (chosen ? colour::kBlink : 0));
-    ScreenPrintAt(chosen ? "◄"_dos : "▒"_dos, at.row, at.column + 3, colour::kKeep);
+    ScreenPrintAt(chosen ? "[■]▒"_dos : " ■ ▒"_dos, at, colour::kKeep);
+    // Set apart from the text, because white on grey with blink has the value of kKeep.
+    ScreenColorRegion({at.row, at.column, at.row, at.column + 2},
+                      sample | (chosen ? colour::kBlink : 0));
   }
 }
 

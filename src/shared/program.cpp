@@ -16,6 +16,7 @@ void Refuse(std::string_view line) {
 
 int RunMain(int argc, const char* const* argv,
             const std::function<Outcome(const std::string&)>& program) {
+  ReserveStandardHandles();
   InstallSignalHandlers();
   MountDrives();
   Outcome outcome = Outcome::kFailed;

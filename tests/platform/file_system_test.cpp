@@ -39,8 +39,9 @@ TEST_F(FileSystemTest, ALargeDirectoryFollowsOwnAndOthersChanges) {
   EXPECT_FALSE(FileExists(R"(\BIG\PAGE1.HTM)"));
   Sleep(std::chrono::milliseconds(20));
   Put("big/Theirs.Htm", "");
+  ASSERT_TRUE(FileDelete(R"(\BIG\Page2.Htm)"));  // Ours comes on top of theirs.
   EXPECT_TRUE(FileExists(R"(\BIG\THEIRS.HTM)"));
-  EXPECT_EQ(FileCount(R"(\BIG\)"), 301);
+  EXPECT_EQ(FileCount(R"(\BIG\)"), 300);
   EXPECT_THAT(DirNames(R"(\BIG)", "t*.htm"), ElementsAre("THEIRS.HTM"));
 }
 

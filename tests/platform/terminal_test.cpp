@@ -80,6 +80,16 @@ TEST_F(TerminalTest, TerminationRemovesTheLock) {
   EXPECT_FALSE(Exists("KESTOV/KESTOV.NOW"));
 }
 
+TEST_F(BoardTest, SuspendingGoesOnWhenNoShellCouldResume) {
+  const ProgramRun run =
+      Run("mkfifo keys; setsid " PROBE
+          " <keys & p=$!; exec 3>keys; "
+          "until [ -e KESTOV.NOW ]; do sleep .05; done; kill -TSTP $p; echo q >&3; "
+          "timeout 20 sh -c 'while [ -e KESTOV.NOW ]; do sleep .05; done' || { kill -9 $p; echo "
+          "hung; }");
+  EXPECT_EQ(run.output, "");
+}
+
 TEST_F(BoardTest, WithoutATerminalNothingIsDrawnAndEndlessAskingFails) {
   EXPECT_EQ(Run(PROBE, "abq").output, "");
   const ProgramRun run = Run(PROBE);

@@ -67,8 +67,8 @@ TEST(Dates, CountDaysFrom1980) {
       {"01-13-96", {}}, {"01-01-2066", {}},   {"1-1-96", {}}};
   for (const auto& [text, days] : cases) EXPECT_EQ(DateDmyToDays(text), days) << text;
   EXPECT_EQ(WeekdayAbbrev(WeekdayOfDays(1)) + WeekdayAbbrev(WeekdayOfDays(-1)), "TueSun");
-  EXPECT_TRUE(DateIsValid({1996, 2, 29}));
-  EXPECT_FALSE(DateIsValid({1997, 2, 29}));
+  EXPECT_EQ(MonthLength(1996, 2), 29);
+  EXPECT_EQ(MonthLength(1997, 2), 28);
   const DateTime stamp = UnpackDateTime(0x206548E0);
   EXPECT_EQ(LongDate(stamp.date) + ' ' + ShortTime(stamp.time), "05-03-1996 09:07");
 }

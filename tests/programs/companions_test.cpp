@@ -49,6 +49,13 @@ TEST_F(CompanionProgramsTest, EveryNodesUseOfADoorIsCounted) {
   EXPECT_EQ(LongAt(Get("KESTOV/HRBDOOR.DAT"), 32), 40);
 }
 
+TEST_F(CompanionProgramsTest, AClosedStandardOutputIsNotTakenByADataFile) {
+  EXPECT_EQ(Run("KSTVDOOR /A=QUEST >&- && KSTVDOOR /P1 >&-").status, 0);
+  const std::string doors = Get("KESTOV/HRBDOOR.DAT");
+  EXPECT_EQ(doors.size(), 50U);
+  EXPECT_EQ(doors.substr(0, 36), Bytes(36).Word(0, 1).Text(2, "QUEST", 30).Long(32, 1).str());
+}
+
 TEST_F(CompanionProgramsTest, TheDoorTablePagesInATerminal) {
   Put("KESTOV/HRBDOOR.DAT",
       Bytes(50 * 43).Text(2, "FIRST").Long(32, 1234).Long(36, 50398).Long(40, 90705));

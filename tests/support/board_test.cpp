@@ -32,7 +32,6 @@ class ScriptedTerminal : public Terminal {
   void Stream(std::string_view text, Colour /*colour*/) override { script.printed += ToUtf8(text); }
   void StreamLineEnd() override { script.printed += '\n'; }
   void Bell() override { ++script.bells; }
-  Key PeekKey() override { return key::kNone; }
   std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
   void Release() override {}
