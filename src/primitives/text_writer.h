@@ -36,7 +36,6 @@ class TextWriter {
   /// Blanks up to the column; none when the line is already past it.
   TextWriter& PadTo(int column);
 
-  const std::string& path() const { return file_.path(); }
   Status Close();
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "primitives/numbers.h"
+#include "shared/messages.h"
 #include "shared/toolkit.h"
 #include "shared/viewer.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr Statement kOnHelpFile{Unit::kMiscops, 4};
 
-constexpr MessageId kTopicTable{1214};
 constexpr int kTableMessages = 5;
 constexpr int kEntriesPerMessage = 19;
 constexpr int kEntryWidth = 4;
@@ -51,7 +51,7 @@ void ShowHelp(const Suite& suite, MessageId first, MessageId last, std::string_v
 std::optional<HelpTopic> LookupHelpTopic(const Suite& suite, Position field) {
   const int position_code = (field.row - 1) * kScreenColumns + field.column;
   for (int entry = 0; entry < kTableMessages * kEntriesPerMessage; ++entry) {
-    const std::string code = suite.TextSlot(kTopicTable + entry / kEntriesPerMessage,
+    const std::string code = suite.TextSlot(msg::kConfigTopicTable + entry / kEntriesPerMessage,
                                             entry % kEntriesPerMessage, kEntryWidth);
     if (WholeValue(code) == position_code) return HelpTopic{entry + 1};
   }

@@ -187,13 +187,11 @@ ProgramRun BoardTest::Run(const std::string& command, const std::string& input) 
 }
 
 std::string ProgramEnvironment() {
-  const DateTime now = Now();
   // The clock stands still. File stamps and timeouts stay real.
   return Concat("env PATH=", Quoted(SUITE_DIR), ":\"$PATH\"",
                 " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99 UBSAN_OPTIONS=exitcode=99",
-                " NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1",
-                " LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' FAKETIME='", IsoDate(now.date),
-                ' ', LongTime(now.time), '\'');
+                " LD_LIBRARY_PATH=", Quoted(STILL_CLOCK_DIR),
+                " LD_PRELOAD=libstill_clock.so STILL_CLOCK=", FromLocalTime(Now()));
 }
 
 ProgramRun Shell(const std::string& command) {
