@@ -19,18 +19,24 @@ struct Tally {
   int posted = 0;
 };
 
-/// The warning with which the event is passed over, if any.
-std::optional<MessageId> Objection(const JobRequest& request, const PostControlRecord& event,
-                                   const Records<HostMsgArea>& areas) {
+using Warning = std::optional<MessageId>;
+
+/// The warning with which the event is passed over, if any. An area beyond the end of the file is
+/// not in use; one that is there but cannot be read is a failure.
+Result<Warning> Objection(const JobRequest& request, const PostControlRecord& event,
+                          const RecordFile<HostMsgArea>& areas) {
   const std::string name = event.text_file.text();
   if (!FileNameValid(name) || !IsPlainFileName(name) || !FileExists(request.suite.File(name))) {
-    return msg::kPostingNoText;
+    return Warning{msg::kPostingNoText};
   }
   if (event.area == 0 || event.area > request.host.max_message_areas) {
-    return msg::kPostingInvalidArea;
+    return Warning{msg::kPostingInvalidArea};
   }
-  if (!areas.OrEmpty(event.area).InUse()) return msg::kPostingUnusedArea;
-  return std::nullopt;
+  if (event.area > areas.Count()) return Warning{msg::kPostingUnusedArea};
+  const Result<HostMsgArea> area = areas.Read(event.area);
+  if (!area) return area.error();
+  if (!area->InUse()) return Warning{msg::kPostingUnusedArea};
+  return Warning();
 }
 
 Command ImportCommand(const Suite& suite, const PostControlRecord& event) {
@@ -56,7 +62,7 @@ Outcome ExportNewMessages(const Suite& suite) {
   return RunHostToolForJob(suite, {ProgramExists(in_host) ? in_host : "HRBMAIL", {"-SCAN"}});
 }
 
-Tally PostDueEvents(const JobRequest& request, const Records<HostMsgArea>& areas) {
+Tally PostDueEvents(const JobRequest& request, const RecordFile<HostMsgArea>& areas) {
   const Suite& suite = request.suite;
   auto schedule =
       Must(RecordFile<PostControlRecord>::Open(suite.File(kPostControlFile), OpenMode::kUpdate),
@@ -65,8 +71,13 @@ Tally PostDueEvents(const JobRequest& request, const Records<HostMsgArea>& areas
   Tally tally;
   for (int number = 1; number <= schedule.Count(); ++number) {
     PostControlRecord event = Must(schedule.Read(number), kOnSchedule);
-    if (const std::optional<MessageId> warning = Objection(request, event, areas)) {
-      WriteLog(suite, suite.Text(*warning));
+    const Result<Warning> warning = Objection(request, event, areas);
+    if (!warning) {
+      tally.outcome = LogFailure(suite, warning.error());
+      continue;
+    }
+    if (*warning) {
+      WriteLog(suite, suite.Text(**warning));
       continue;
     }
     if (!IsPostingDue(event, today)) continue;
@@ -92,7 +103,8 @@ Tally RunSchedule(const JobRequest& request) {
     WriteLog(suite, suite.Text(msg::kNoMsgAreasFile));
     return {Outcome::kFailed, kNoMessageAreas};
   }
-  const auto areas = LoadRecords<HostMsgArea>(suite.HostFile(kMsgAreasFile));
+  // Only the areas that the events name are read, however large the message base.
+  const auto areas = RecordFile<HostMsgArea>::Open(suite.HostFile(kMsgAreasFile));
   if (!areas) return {LogFailure(suite, areas.error())};
 
   Tally tally = PostDueEvents(request, *areas);
