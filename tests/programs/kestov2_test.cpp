@@ -19,17 +19,25 @@ class Kestov2ProgramTest : public BoardTest {
   }
 };
 
-TEST_F(Kestov2ProgramTest, EditsSavesAndHandsBackInATerminal) {
+TEST_F(Kestov2ProgramTest, MenuHandsOverAndGetsBackTheEditedConfigurationInATerminal) {
+  Remove("KESTOV/KSTVMENU");
   const std::string before = Config();
-  HandOver(2);
   const Tmux tmux;
-  tmux.Start("KESTOV2");
+  tmux.Start("KSTVMENU");
+  ASSERT_TRUE(tmux.Shows("Posting schedule"));
+  tmux.Keys("Enter");
   ASSERT_TRUE(tmux.Shows("[General]"));
-  tmux.Keys("y Enter Escape");
+  tmux.Keys("y Enter");
+  tmux.Keys("Escape");
   ASSERT_TRUE(tmux.Shows("Save Changes (Y/N)?"));
   tmux.Keys("y");
-  ASSERT_TRUE(tmux.Shows("back in the menu\n[status 0]"));
+  ASSERT_TRUE(tmux.Shows("Posting schedule"));
+  // The edited switch, and no other byte: the command code is 0 again.
   EXPECT_THAT(ChangedOffsets(before, Config()), ElementsAre(415));
+  EXPECT_TRUE(Exists(kLock));
+
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.Shows("Congratulations on choosing KESTOV!\n[status 0]"));
   EXPECT_FALSE(Exists(kLock));
 }
 
