@@ -227,6 +227,7 @@ TEST_F(MsgAreaEditorTest, SummaryAbbreviatesWrapsAndEnds) {
   EXPECT_THAT(SummariseAddresses(list, 25, 1), ElementsAre(" 2:250/1 3.4 251/7 3:633/2"));
   EXPECT_THAT(SummariseAddresses(list, 24, 1), ElementsAre(" 2:250/1 3.4 251/7 .."));
   EXPECT_THAT(SummariseAddresses(list, 11, 2), ElementsAre(" 2:250/1 3.4", " 251/7 .."));
+  EXPECT_THAT(SummariseAddresses(list, 9, 2), ElementsAre(" 2:250/1 3", " .4 251/7 .."));
 }
 
 TEST_F(MsgAreaEditorTest, UnsavedChangesReachNoRecord) {
