@@ -205,6 +205,15 @@ TEST_F(MsgAreaEditorTest, PickersSwitchOnlyAddressesInUse) {
   EXPECT_THAT(ChangedOffsets(expected, Get(kAreas)), IsEmpty());
 }
 
+TEST_F(MsgAreaEditorTest, EmptyLinkFileLeavesNothingToPick) {
+  Put("HRB/ECHOMGR.HRB", "");
+  const std::string before = Get(kAreas);
+  const Step refused = Sees(24, 1, "Attempted to display unbuilt list");
+  Edit({F(10), refused, " ", Browsing(), kEnter, F(10), refused, " ", kEnter, kEsc, Browsing()});
+  EXPECT_THAT(ChangedOffsets(before, Get(kAreas)), IsEmpty());
+  EXPECT_EQ(Bells(), 2);
+}
+
 TEST_F(MsgAreaEditorTest, SummaryAbbreviatesWrapsAndEnds) {
   AddressList list;
   for (const auto& [zone, net, node, point] : std::vector<std::array<int, 4>>{
@@ -218,6 +227,7 @@ TEST_F(MsgAreaEditorTest, SummaryAbbreviatesWrapsAndEnds) {
   EXPECT_THAT(SummariseAddresses(list, 25, 1), ElementsAre(" 2:250/1 3.4 251/7 3:633/2"));
   EXPECT_THAT(SummariseAddresses(list, 24, 1), ElementsAre(" 2:250/1 3.4 251/7 .."));
   EXPECT_THAT(SummariseAddresses(list, 11, 2), ElementsAre(" 2:250/1 3.4", " 251/7 .."));
+  EXPECT_THAT(SummariseAddresses(list, 9, 2), ElementsAre(" 2:250/1 3", " .4 251/7 .."));
 }
 
 TEST_F(MsgAreaEditorTest, UnsavedChangesReachNoRecord) {

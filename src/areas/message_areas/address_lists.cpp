@@ -46,10 +46,14 @@ std::vector<std::string> SummariseAddresses(AddressList addresses, int width, in
   auto line = lines.begin();
   *line = ' ' + (addresses.front().InUse() ? addresses.front().Text() : "");
   for (std::size_t index = 1; index < addresses.size(); ++index) {
-    const std::string piece = Abbreviated(addresses[index], addresses[index - 1]);
-    if (StrLength(*line + piece) > 1 + width && ++line == lines.end()) {
-      lines.back() += " ..";
-      break;
+    std::string piece = Abbreviated(addresses[index], addresses[index - 1]);
+    if (StrLength(*line + piece) > 1 + width) {
+      if (++line == lines.end()) {
+        lines.back() += " ..";
+        break;
+      }
+      // A point that wraps starts where the addresses of the line above start.
+      if (!piece.starts_with(' ')) piece.insert(0, 1, ' ');
     }
     *line += piece;
   }

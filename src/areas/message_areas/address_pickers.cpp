@@ -29,6 +29,13 @@ class AddressGrid {
       : suite_(suite), look_(look), list_(list), selection_(selection) {}
 
   bool Run(AddressPicking mode) {
+    // A host file that holds no address at all leaves nothing to show or to select.
+    if (list_.empty()) {
+      ShowStatusLine("Attempted to display unbuilt list", colour::kRed);
+      TonePlay(Tune::kWarning);
+      KeyWaitFresh();
+      return false;
+    }
     const bool selecting = mode == AddressPicking::kSelect;
     const Popup box(look_.title, look_.frame, colour::kWhiteOnBlue);
     // After the box, whose shadow may fall on the status line.
