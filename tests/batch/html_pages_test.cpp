@@ -55,7 +55,7 @@ class HtmlPagesTest : public FileBoardTest {
   void ExpectSoundSite(std::size_t expected_links) const {
     std::size_t links = 0;
     for (const std::string& page : Stored()) {
-      if (page.ends_with(".old") || Get("WWW/" + page).empty()) continue;
+      if (page.ends_with(".old")) continue;
       // The page formats themselves have images without "alt", and one empty paragraph.
       const ProgramRun tidy = Shell("tidy -q -e --mute MISSING_ATTRIBUTE,TRIM_EMPTY_ELEMENT " +
                                     Quoted(Native("WWW/" + page).string()) + " 2>&1");
@@ -78,8 +78,9 @@ TEST_F(HtmlPagesTest, MakesValidPagesWhoseLinksResolveInEveryForm) {
   Put(AreaFile("FLH", 3), "");
 
   SetOptions(0);
+  Put("WWW/ftpindex.htm", "Left from the days of pages per file");
   EXPECT_EQ(RunBatch("/HT"), Outcome::kDone);
-  EXPECT_THAT(Stored(), ElementsAre("area0001.htm", "area0002.htm", "ftpindex.htm", "menu.htm"));
+  EXPECT_THAT(Stored(), ElementsAre("area0001.htm", "area0002.htm", "menu.htm"));
   ExpectSoundSite(2);
   for (const int options : {kPagePerFile, kPagePerFile | kUpperCase}) {
     SetOptions(options);

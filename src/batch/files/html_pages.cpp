@@ -109,8 +109,13 @@ class SiteWriter {
         layout_(suite_, site),
         settings_(LoadAreaSettings(suite_)),
         counts_(LoadJobFileCounts(request, {Unit::kHtml, 212, 217})),
-        menu_(CreatePage(site.store + site.MenuPage(), At(110))),
-        index_(CreatePage(site.store + site.IndexPage(), At(123))) {
+        menu_(CreatePage(site.store + site.MenuPage(), At(110))) {
+    // Without pages of their own the files have no index; an old one would list them wrongly.
+    if (site.page_per_file) {
+      index_.emplace(CreatePage(site.store + site.IndexPage(), At(123)));
+    } else {
+      Must(FileDeleteIfPresent(site.store + site.IndexPage()), At(123));
+    }
     menu_.WriteLines(layout_.PageStart(suite_.config.web.menu_title.text()) + layout_.TableStart());
     AddToIndex(layout_.PageStart("Master list of all files at " + suite_.config.bbs_name.text()));
   }
@@ -146,12 +151,12 @@ class SiteWriter {
     menu_.WriteLines(layout_.TableEnd() + layout_.PageEnd());
     AddToIndex(layout_.PageEnd());
     Must(menu_.Close(), At(112));
-    Must(index_.Close(), At(124));
+    if (index_) Must(index_->Close(), At(124));
   }
 
  private:
   void AddToIndex(std::string_view lines) {
-    if (site_.page_per_file) index_.WriteLines(lines);
+    if (index_) index_->WriteLines(lines);
   }
 
   /// Gives the page's number of lines.
@@ -198,7 +203,7 @@ class SiteWriter {
   Records<CleanupSettingRecord> settings_;
   std::optional<Records<HostAreaFileCounts>> counts_;
   TextWriter menu_;
-  TextWriter index_;
+  std::optional<TextWriter> index_;  ///< Only when the files have pages of their own.
 };
 
 }  // namespace

@@ -24,9 +24,9 @@ bool HasHistory(const HostMsgArea& area) {
 /// The message base as it is today, read once.
 class MessageBase {
  public:
-  MessageBase(const Suite& suite, int max_areas, Records<HostMsgArea> areas,
+  MessageBase(const Suite& suite, int max_areas, const Records<HostMsgArea>& areas,
               Records<HostAreaMsgCounts> counts)
-      : areas_(std::move(areas)),
+      : areas_(areas),
         counts_(std::move(counts)),
         links_(LoadRecords<HostEchoLink>(suite.HostFile(kEchoLinksFile))),
         day_index_(DayOfYearIndex(today_, suite.Text(msg::kMonthLengths))) {
@@ -96,7 +96,7 @@ class MessageBase {
   }
 
   const Date today_ = Today();
-  const Records<HostMsgArea> areas_;
+  const Records<HostMsgArea>& areas_;
   const Records<HostAreaMsgCounts> counts_;
   const Result<Records<HostEchoLink>> links_;
   const int day_index_;
@@ -130,15 +130,14 @@ Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base) {
 
 }  // namespace
 
-Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config) {
+Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
+                          const Records<HostMsgArea>& areas) {
   const Result<HostPaths> paths = ReadHostPaths(host_config);
   if (!paths) return LogFailure(suite, paths.error());
-  auto areas = LoadRecords<HostMsgArea>(suite.HostFile(kMsgAreasFile));
-  if (!areas) return LogFailure(suite, areas.error());
   auto counts = LoadRecords<HostAreaMsgCounts>(Concat(paths->messages, kMsgCountsFile));
   const Outcome outcome = counts ? Outcome::kDone : LogFailure(suite, counts.error());
 
-  const MessageBase base(suite, max_areas, *std::move(areas), std::move(counts).ValueOr({}));
+  const MessageBase base(suite, max_areas, areas, std::move(counts).ValueOr({}));
   const Status written = UpdateFile(suite, max_areas, base);
   return written ? outcome : LogFailure(suite, written.error());
 }

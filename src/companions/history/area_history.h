@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "records/host_messages.h"
 #include "shared/program.h"
 #include "shared/suite.h"
 
 namespace kestov {
 
 /// Ends the program when the host has fewer areas than the history.
-Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config);
+Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
+                          const Records<HostMsgArea>& areas);
 
 }  // namespace kestov

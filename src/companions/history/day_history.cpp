@@ -50,10 +50,6 @@ void CountUsers(const Records<HostUserExtRecord>& users, DayHistoryRecord& day) 
   }
 }
 
-void CountMsgAreas(const Records<HostMsgArea>& areas, DayHistoryRecord& day) {
-  day.message_areas_in_use = std::ranges::count_if(areas, &HostMsgArea::InUse);
-}
-
 void CountFileAreas(const Records<HostFileArea>& areas, DayHistoryRecord& day) {
   day.file_areas_in_use = std::ranges::count_if(areas, &HostFileArea::InUse);
 }
@@ -78,16 +74,23 @@ Outcome Gather(const Suite& suite, const std::string& path, std::string_view sub
   return Outcome::kDone;
 }
 
-Outcome GatherFigures(const Suite& suite, const HostVersion& host, DayHistoryRecord& day) {
+Outcome CountMsgAreas(const Suite& suite, const LoadedMsgAreas& msg_areas, DayHistoryRecord& day) {
+  if (!msg_areas) return Outcome::kDone;
+  WriteLog(suite, StatusText("Reading message area information..."), Echo::kYes);
+  if (!*msg_areas) return LogFailure(suite, msg_areas->error());
+  day.message_areas_in_use = std::ranges::count_if(**msg_areas, &HostMsgArea::InUse);
+  return Outcome::kDone;
+}
+
+Outcome GatherFigures(const Suite& suite, const HostVersion& host, const LoadedMsgAreas& msg_areas,
+                      DayHistoryRecord& day) {
   const DateTime now = Now();
   day.date = ToDdmmyyyy(now.date);
   day.time = ToHhmmss(now.time);
   day.max_file_areas = host.max_file_areas;
   day.max_message_areas = host.max_message_areas;
 
-  Outcome outcome = Outcome::kDone;
-  outcome |=
-      Gather(suite, suite.HostFile(kMsgAreasFile), "message area information", CountMsgAreas, day);
+  Outcome outcome = CountMsgAreas(suite, msg_areas, day);
   outcome |= Gather(suite, UsersExtPath(suite), "userbase information", CountUsers, day);
   outcome |=
       Gather(suite, suite.HostFile(kYesterdaysCallersFile), "caller History", CountCalls, day);
@@ -112,18 +115,24 @@ std::vector<HistIndexRecord> MonthIndex(const Records<DayHistoryRecord>& days) {
 
 }  // namespace
 
+LoadedMsgAreas LoadMsgAreas(const Suite& suite) {
+  const std::string path = suite.HostFile(kMsgAreasFile);
+  if (!FileExists(path)) return std::nullopt;
+  return LoadRecords<HostMsgArea>(path);
+}
+
 bool HistoryHasToday(const Suite& suite) {
   const auto file = RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile));
   return file && IsToday(file->Read(file->Count()).ValueOr({}));
 }
 
-Outcome RecordDay(const Suite& suite, const HostVersion& host) {
+Outcome RecordDay(const Suite& suite, const HostVersion& host, const LoadedMsgAreas& msg_areas) {
   auto file =
       RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile), OpenMode::kUpdateOrCreate);
   if (!file) return LogFailure(suite, file.error());
   DayHistoryRecord day = file->Read(file->Count()).ValueOr({});
   const int number = file->Count() + (IsToday(day) ? 0 : 1);
-  const Outcome outcome = GatherFigures(suite, host, day);
+  const Outcome outcome = GatherFigures(suite, host, msg_areas, day);
   const Status written = file->Write(number, day);
   return written ? outcome : LogFailure(suite, written.error());
 }

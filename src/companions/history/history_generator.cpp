@@ -10,9 +10,9 @@ namespace kestov {
 namespace {
 
 /// The path of the host's configuration. Nothing when the host lacks what the message step needs.
-std::optional<std::string> BeginMessageStep(const Suite& suite) {
+std::optional<std::string> BeginMessageStep(const Suite& suite, const LoadedMsgAreas& msg_areas) {
   WriteLog(suite, StatusText("Processing message base information..."), Echo::kYes);
-  if (!FileExists(suite.HostFile(kMsgAreasFile))) return std::nullopt;
+  if (!msg_areas) return std::nullopt;
   std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
   if (!host_config) WriteLog(suite, suite.Text(msg::kNoHostConfig), Echo::kYes);
   return host_config;
@@ -42,15 +42,17 @@ Outcome RunHistoryGenerator(const std::string& tail) {
     return Outcome::kDone;
   }
 
-  Outcome outcome = RecordDay(suite, host);
+  // Read once for the day's count and for following every area, however many were renumbered.
+  const LoadedMsgAreas msg_areas = LoadMsgAreas(suite);
+  Outcome outcome = RecordDay(suite, host, msg_areas);
   if (!Contains(tail, "/NOM")) {
     start = Now();
-    const std::optional<std::string> host_config = BeginMessageStep(suite);
-    if (!host_config) {
+    const std::optional<std::string> host_config = BeginMessageStep(suite, msg_areas);
+    if (!host_config || !*msg_areas) {
       LogEnd(suite, host, start);
       return Outcome::kFailed;
     }
-    outcome |= UpdateAreaHistory(suite, host.max_message_areas, *host_config);
+    outcome |= UpdateAreaHistory(suite, host.max_message_areas, *host_config, **msg_areas);
   }
   outcome |= RebuildMonthIndex(suite);
   LogEnd(suite, host, start);
