@@ -75,7 +75,8 @@ class FileToolsTest : public BoardTest {
 TEST_F(FileToolsTest, TheRangeIsHeldWithinItsLimitsAndAnyKeyButEscGoesBackToTheMenu) {
   AddFile(Header("A.ZIP").Word(26, 31));
   Type({key::kEnter, "9999", key::kTab, Sees(6, 27, "200  "), kClear, "2", key::kEnter});
-  Type({kClear, "1", key::kEnter, key::kEnter, Sees(15, 27, "2 "), key::kEnter});
+  Type({kClear, "1", key::kEnter, Sees(7, 27, "2    "), key::kEnter, Sees(15, 27, "2 "),
+        key::kEnter});
   Type({Sees(10, 40, "Repair dates"), key::kEnter, key::kEnter, key::kEnter, key::kEsc});
   Type({Sees(10, 40, "Repair dates")});
   RunTools();

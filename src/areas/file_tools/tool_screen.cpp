@@ -32,7 +32,10 @@ std::optional<int> AskArea(std::string_view hint, int row, int suggestion, FileT
   ShowFileToolStatus(hint);
   std::string text = Concat(suggestion);
   if (!EditFileToolNumber(text, FileToolOption(row), kDigits, limits)) return std::nullopt;
-  return WithinLimits(WholeValue(text), limits);
+  // Enter takes any number, and the field then shows the one that the run will use.
+  const int area = WithinLimits(WholeValue(text), limits);
+  ShowFileToolValue(Concat(area), FileToolOption(row), kDigits);
+  return area;
 }
 
 void DrawCounter(int row, std::int64_t count) {
