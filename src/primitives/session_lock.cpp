@@ -15,7 +15,9 @@ constexpr std::time_t kLifetimeSeconds = std::time_t{3} * 60 * 60;
 bool IsFresh(const File& lock) {
   DateTime stamp = lock.Stamp();
   stamp.time = {stamp.time.hour, 0, 0};
-  return FromLocalTime(Now()) - FromLocalTime(stamp) < kLifetimeSeconds;
+  const std::time_t age = FromLocalTime(Now()) - FromLocalTime(stamp);
+  // A stamp that lies hours ahead was made before the clock was put back, and holds nobody out.
+  return age < kLifetimeSeconds && age > -kLifetimeSeconds;
 }
 
 /// A lock that cannot be written stops nobody; one that is fresh, or being taken, does.

@@ -1,4 +1,5 @@
-// Holds the session lock, draws a box and shows the code of each key. Q ends it, F fails fatally.
+// Holds the session lock, draws a box and shows the code of each key. Q ends it, F fails fatally,
+// C clears the codes shown.
 #include "shared/program.h"
 #include "shared/toolkit.h"
 
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     std::string codes;
     for (Key key = WaitKey(); key != 'q'; key = WaitKey()) {
       if (key == 'f') Must(FileOpenShared("C:\\HRB\\NONE.HRB"), {Unit::kFileutil, 12});
-      codes += Concat(key, ' ');
+      codes = key == 'c' ? Blanks(StrLength(codes)) : codes + Concat(key, ' ');
       ScreenPrintAt(codes, 3, 3, colour::kYellowOnBlue);
+      if (key == 'c') codes.clear();
     }
     lock.Release();
     return Outcome::kDone;

@@ -53,6 +53,12 @@ TEST_F(TerminalTest, ShowsCellsTakesKeysAndLeavesThePictureBehind) {
   EXPECT_THAT(tmux.ColouredScreen(), HasSubstr("\x1B[97m\x1B[41mready"));
   tmux.Keys("F1 F10 M-F1 M-F10 C-F10 Up End C-Left C-NPage DC BTab M-g BSpace C-y Enter Escape");
   EXPECT_TRUE(tmux.Shows("-59 -68 -104 -113 -103 -72 -79 -115 -118 -83 -15 -34 8 25 13 27"));
+  tmux.Keys("c F2 F3 F4 F5 F6 F7 F8 F9 M-F2 M-F8 Home PPage NPage IC Down Left Right");
+  EXPECT_TRUE(tmux.Shows("-60 -61 -62 -63 -64 -65 -66 -67 -105 -111 -71 -73 -81 -82 -80 -75 -77 "));
+  tmux.Keys("c C-Right C-Home C-End C-PPage Tab C-p C-n M-a M-b M-d M-e M-f M-h M-i M-j M-k");
+  EXPECT_TRUE(tmux.Shows("-116 -119 -117 -132 9 16 14 -30 -48 -32 -18 -33 -35 -23 -36 -37 "));
+  tmux.Keys("c M-l M-m M-n M-o M-p M-r M-s M-t M-u M-v M-z M-c Space + -");
+  EXPECT_TRUE(tmux.Shows("-38 -50 -49 -24 -25 -19 -31 -20 -22 -47 -44 -46 32 43 45 "));
 
   tmux.Command("resize-window -x 40 -y 10");
   EXPECT_TRUE(tmux.NoLongerShows("╗"));
