@@ -135,12 +135,16 @@ void FillListStyle(std::vector<HeaderLine>& lines, const KestovConfig& config,
     files.Blank(63, 76);
   }
 
+  // Only the first of the styles that share this template shows size, age and order; the others
+  // leave the line empty rather than show its labels without their values.
+  HeaderLine& size = lines[5];
   if (config.header_style == kFirstListStyle) {
-    HeaderLine& size = lines[5];
     size.Blank(13, 23);
     size.PutLeftAligned(13, figures.totals.kilobytes, "#########");
     size.PutLeftAligned(58, area.minimum_age, "###");
     size.Put(72, SortOrder(area));
+  } else {
+    size.Blank(1, kTemplateWidth);
   }
 
   HeaderLine& downloads = lines[6];

@@ -60,9 +60,14 @@ void FileLists::Open() {
   }
   run_.WriteDebugLine(suite.Text(msg::kListsWanted));
   run_.WriteDebugLine(suite.Text(msg::kListsOpening));
+  // The sysop's header is read as text, so that an end-of-file mark or a last line without its
+  // line end does not swallow the line that follows it.
   std::string head;
   if (!config_.list_header_file.empty()) {
-    head = Must(FileReadAll(config_.list_header_file.text()), {Unit::kKestovc, 486});
+    for (const std::string& line :
+         Must(LoadTextFile(config_.list_header_file.text()), {Unit::kKestovc, 486})) {
+      head += Concat(line, kCrLf);
+    }
   }
   head += Concat(Blanks(15), "List created by ", kSuiteTitle, ", on ",
                  LongDate(Today(), config_.date_order()), kCrLf);

@@ -7,6 +7,7 @@ namespace kestov {
 namespace {
 
 using testing::Each;
+using testing::ElementsAreArray;
 using testing::IsSupersetOf;
 
 /// Area 1, "Games" in group 1, has four files. Area 2, "Empty" in group 2, has none.
@@ -100,7 +101,7 @@ TEST_F(ProcessorTest, WritesTheListsAndChangesOnlyTheDateOfTheRun) {
 }
 
 TEST_F(ProcessorTest, GroupListsWrappingOfflineFilesAndTheSideLists) {
-  Put("KESTOV/TOP.TXT", "Our files\r\n");
+  Put("KESTOV/TOP.TXT", "Our files\x1A");
   Configure([](Bytes& b) {
     b.Byte(306, 32 + 4)
         .Byte(1146, 128 + 16 + 8)
@@ -115,6 +116,7 @@ TEST_F(ProcessorTest, GroupListsWrappingOfflineFilesAndTheSideLists) {
   const std::string indent = Blanks(40);
   const std::vector<std::string> one = Lines("KESTOV/ONE.LST");
   EXPECT_EQ(one[0], "Our files");
+  EXPECT_THAT(one[1], StartsWith("               List created by"));
   EXPECT_THAT(std::vector(one.begin() + 5, one.begin() + 13),
               ElementsAre("OLD.ZIP           0k 11/20/26 [   0] ", indent + "Red and  broken ",
                           "NEW.ZIP       2,000k 11/21/26 [12345] ",
@@ -128,6 +130,40 @@ TEST_F(ProcessorTest, GroupListsWrappingOfflineFilesAndTheSideLists) {
   EXPECT_THAT(Lines("KESTOV/NoDesc.Lst"),
               ElementsAre("Area:    1 [Games]", " File = TAPE.ZIP,       Uploader = Sysop", " "));
   EXPECT_EQ(Lines("KESTOV/FileStat.Tmp")[0], " 1            , 3 , 2005 , 12346 ");
+}
+
+TEST_F(ProcessorTest, HeadingStyles) {
+  const auto rule = [](std::string_view left, std::string_view fill, std::string_view right) {
+    std::string line = Concat(' ', left);
+    for (int i = 0; i < 75; ++i) line += fill;
+    return line + std::string(right);
+  };
+  const std::string level = " Security: 40000 ";
+  struct Style {
+    std::string_view field;
+    bool security;
+    std::vector<std::string> heading;
+  };
+  const Style styles[] = {
+      {"*dbox",
+       true,
+       {rule("╔", "═", "╗"), " ║ Area:    1: Games" + Blanks(40) + level + "║",
+        rule("╚", "─", "╝")}},
+      {"*LINE",
+       false,
+       {rule("-", "═", "-"), " -Area:    1: Games" + Blanks(56) + " -", rule("-", "─", "-")}},
+      {"*DLINE",
+       true,
+       {rule("=", "═", "="), " =Area:    1: Games" + Blanks(39) + level + "=",
+        rule("=", "─", "=")}},
+  };
+  for (const Style& style : styles) {
+    Configure([&](Bytes& b) { b.Text(40, style.field, 75).Byte(1159, style.security ? 64 : 0); });
+    RunProcessor("NOS NOH");
+    const std::vector<std::string> all = Lines("KESTOV/ALLFILES.LST");
+    EXPECT_THAT(std::vector(all.begin() + 1, all.begin() + 4), ElementsAreArray(style.heading))
+        << style.field;
+  }
 }
 
 TEST_F(ProcessorTest, AnEmptyLineDoesNotEndAWrappedDescription) {
@@ -185,6 +221,12 @@ TEST_F(ProcessorTest, HeadersOfBothFamilies) {
                                  "{2}    Dloads: {4}12,345                                "
                                  "{2}Group: {4}1     {2}Purged: {4}No     ",
                              }));
+
+  Configure([](Bytes& b) { b.Word(307, 8); });
+  RunProcessor("");
+  EXPECT_THAT(HeaderLines()[4], HasSubstr("Files: {4}2     "));
+  EXPECT_THAT(HeaderLines()[5], Not(testing::ContainsRegex("[A-Za-z:]")))
+      << "labels without values";
 }
 
 TEST_F(ProcessorTest, ReportScreens) {
