@@ -49,6 +49,17 @@ TEST_F(KstvmenuProgramTest, MenuIsWholeAgainAfterTheShellAndAChild) {
   ASSERT_TRUE(tmux.Shows("jobs of KSTVMISC"));
   const std::string menu = tmux.ColouredScreen();
 
+  // A whole screen would take some thousands of bytes; a move takes two labels and the status line.
+  const std::string sent = Native("sent").string();
+  tmux.Command("pipe-pane -o " + Quoted("cat >> " + Quoted(sent)));
+  tmux.Keys("Down");
+  ASSERT_TRUE(tmux.Shows("Run KSTVHIST"));
+  Sleep(std::chrono::milliseconds(300));
+  tmux.Command("pipe-pane");
+  EXPECT_THAT(Get("sent").size(), testing::AllOf(testing::Gt(100U), testing::Lt(500U)));
+  tmux.Keys("Up");
+  ASSERT_TRUE(tmux.Shows("jobs of KSTVMISC"));
+
   tmux.Keys("M-z");
   ASSERT_TRUE(tmux.Shows("Type EXIT & press Enter to return to KSTVMENU\n$"));
   tmux.Keys("exit Enter");
@@ -63,6 +74,18 @@ TEST_F(KstvmenuProgramTest, MenuIsWholeAgainAfterTheShellAndAChild) {
 
   tmux.Keys("Escape");
   EXPECT_TRUE(tmux.Shows("Congratulations on choosing KESTOV!\n[status 0]"));
+}
+
+TEST_F(KstvmenuProgramTest, EachJobThatThePickListRunsAsItStandsIsOneOfKstvmisc) {
+  UseSampleBoard();
+  const Suite suite = LoadedSuite();
+  // The other five are built from what the sysop answers.
+  for (const int entry : {1, 2, 3, 4, 5, 6, 8, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23}) {
+    const std::string job = TrimRight(Left(suite.Text(msg::kBatchFunctions + (entry - 1)), 10));
+    const std::string output = Run("KSTVMISC " + job).output;
+    EXPECT_THAT(output, Not(IsEmpty())) << job;
+    EXPECT_THAT(output, Not(HasSubstr("no longer supported"))) << job;
+  }
 }
 
 }  // namespace
