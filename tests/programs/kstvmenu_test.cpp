@@ -76,15 +76,33 @@ TEST_F(KstvmenuProgramTest, MenuIsWholeAgainAfterTheShellAndAChild) {
   EXPECT_TRUE(tmux.Shows("Congratulations on choosing KESTOV!\n[status 0]"));
 }
 
-TEST_F(KstvmenuProgramTest, EachJobThatThePickListRunsAsItStandsIsOneOfKstvmisc) {
+TEST_F(KstvmenuProgramTest, EachJobThatThePickListRunsAsItStandsIsTheOneItDescribes) {
   UseSampleBoard();
   const Suite suite = LoadedSuite();
-  // The other five are built from what the sysop answers.
-  for (const int entry : {1, 2, 3, 4, 5, 6, 8, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23}) {
+  // The other five entries are built from what the sysop answers.
+  const std::pair<int, const char*> cases[] = {
+      {1, "TRIM:"},
+      {2, "Processing area"},
+      {3, "HTML"},
+      {4, "located at"},
+      {5, "SCAN:"},
+      {6, "DIRS:"},
+      {8, "ECHO:"},
+      {11, "FILEDUMP:"},
+      {12, "USERDUMP:"},
+      {13, "Users processed"},
+      {14, "NOTIFY:"},
+      {15, "POST:"},
+      {16, "POINT:"},
+      {18, "age graph"},
+      {20, "UPLDLIST"},
+      {21, "door usage"},
+      {22, "NEWS: Begin creation"},
+      {23, "Begin purge"},
+  };
+  for (const auto& [entry, words] : cases) {
     const std::string job = TrimRight(Left(suite.Text(msg::kBatchFunctions + (entry - 1)), 10));
-    const std::string output = Run("KSTVMISC " + job).output;
-    EXPECT_THAT(output, Not(IsEmpty())) << job;
-    EXPECT_THAT(output, Not(HasSubstr("no longer supported"))) << job;
+    EXPECT_THAT(Run("KSTVMISC " + job).output, HasSubstr(words)) << job;
   }
 }
 
