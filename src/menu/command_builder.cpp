@@ -98,6 +98,12 @@ std::string EntryText(const Suite& suite, int entry) {
   return suite.Text(msg::kBatchFunctions + (entry - 1));
 }
 
+/// The keys that the list shares with the file-area list, without those that only that list has.
+std::string ListKeys(const Suite& suite) {
+  const std::string keys = suite.Text(msg::kListKeys);
+  return TrimRight(keys.substr(0, keys.find('(')));
+}
+
 std::string CommandFor(const Suite& suite, int entry) {
   const std::string text = EntryText(suite, entry);
   const Question* question = std::ranges::find(kQuestions, entry, &Question::entry);
@@ -119,7 +125,7 @@ std::string PickMiscCommand(const Suite& suite) {
                  [&suite](int entry) { return ' ' + EntryText(suite, entry); });
   std::string command;
   while (command.empty()) {
-    ShowStatusLine(suite.Text(msg::kListKeys));
+    ShowStatusLine(ListKeys(suite));
     const Key key = list.Browse();
     if (key == key::kEsc) break;
     if (key == key::kEnter) command = CommandFor(suite, list.current());

@@ -28,6 +28,7 @@ TEST_F(CommandBuilderTest, BuildsTheTailOfEachKindOfEntry) {
       {19, {"Mary-Ann Lee", kEnter}, "/U=Mary-Ann Lee"},
   };
   for (const auto& [entry, answers, tail] : cases) {
+    Type({[] { EXPECT_EQ(Row(24), "↑↓=Move  Enter=Select  Esc=Back"); }});
     for (int above = 1; above < entry; ++above) Type({kDown});
     Type({kEnter});
     for (const Step& answer : answers) Type({answer});

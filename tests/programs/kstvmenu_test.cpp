@@ -49,6 +49,17 @@ TEST_F(KstvmenuProgramTest, MenuIsWholeAgainAfterTheShellAndAChild) {
   ASSERT_TRUE(tmux.Shows("jobs of KSTVMISC"));
   const std::string menu = tmux.ColouredScreen();
 
+  // A whole screen would take some thousands of bytes; a move takes two labels and the status line.
+  const std::string sent = Native("sent").string();
+  tmux.Command("pipe-pane -o " + Quoted("cat >> " + Quoted(sent)));
+  tmux.Keys("Down");
+  ASSERT_TRUE(tmux.Shows("Run KSTVHIST"));
+  Sleep(std::chrono::milliseconds(300));
+  tmux.Command("pipe-pane");
+  EXPECT_THAT(Get("sent").size(), testing::AllOf(testing::Gt(100U), testing::Lt(500U)));
+  tmux.Keys("Up");
+  ASSERT_TRUE(tmux.Shows("jobs of KSTVMISC"));
+
   tmux.Keys("M-z");
   ASSERT_TRUE(tmux.Shows("Type EXIT & press Enter to return to KSTVMENU\n$"));
   tmux.Keys("exit Enter");
@@ -63,6 +74,36 @@ TEST_F(KstvmenuProgramTest, MenuIsWholeAgainAfterTheShellAndAChild) {
 
   tmux.Keys("Escape");
   EXPECT_TRUE(tmux.Shows("Congratulations on choosing KESTOV!\n[status 0]"));
+}
+
+TEST_F(KstvmenuProgramTest, EachJobThatThePickListRunsAsItStandsIsTheOneItDescribes) {
+  UseSampleBoard();
+  const Suite suite = LoadedSuite();
+  // The other five entries are built from what the sysop answers.
+  const std::pair<int, const char*> cases[] = {
+      {1, "TRIM:"},
+      {2, "Processing area"},
+      {3, "HTML"},
+      {4, "located at"},
+      {5, "SCAN:"},
+      {6, "DIRS:"},
+      {8, "ECHO:"},
+      {11, "FILEDUMP:"},
+      {12, "USERDUMP:"},
+      {13, "Users processed"},
+      {14, "NOTIFY:"},
+      {15, "POST:"},
+      {16, "POINT:"},
+      {18, "age graph"},
+      {20, "UPLDLIST"},
+      {21, "door usage"},
+      {22, "NEWS: Begin creation"},
+      {23, "Begin purge"},
+  };
+  for (const auto& [entry, words] : cases) {
+    const std::string job = TrimRight(Left(suite.Text(msg::kBatchFunctions + (entry - 1)), 10));
+    EXPECT_THAT(Run("KSTVMISC " + job).output, HasSubstr(words)) << job;
+  }
 }
 
 }  // namespace
