@@ -37,6 +37,7 @@ class Console {
   Key ReadKey();
   std::string ReadLine() { return terminal_->ReadLine(); }
   void DiscardKeys() { terminal_->DiscardKeys(); }
+  bool TakeKeyIfWaiting(Key key) { return terminal_->TakeKeyIfWaiting(key); }
   void Bell() { terminal_->Bell(); }
 
   void Refresh();

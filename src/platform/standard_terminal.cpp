@@ -96,6 +96,15 @@ class StandardTerminal : public Terminal {
     return FromUtf8(typed.substr(0, typed.find_first_of("\r\n")));
   }
 
+  bool TakeKeyIfWaiting(Key key) override {
+    EnterKeyMode();
+    if (input_.empty()) Receive(0);
+    const std::optional<DecodedKey> next = DecodeKey(input_);
+    if (!next || next->key != key) return false;
+    input_.erase(0, next->length);
+    return true;
+  }
+
   void DiscardKeys() override {
     // What a pipe holds was not typed too early: it is the answers.
     if (tcflush(STDIN_FILENO, TCIFLUSH) == 0) input_.clear();

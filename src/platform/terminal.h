@@ -60,6 +60,8 @@ class Terminal {
   virtual std::string ReadLine() = 0;
   /// Drops what was typed ahead.
   virtual void DiscardKeys() = 0;
+  /// Takes the next key, without waiting, when it has already arrived and is this one.
+  virtual bool TakeKeyIfWaiting(Key key) = 0;
 
   /// Hands the terminal back as it was found, with the cursor below what was shown.
   virtual void Release() = 0;

@@ -69,6 +69,8 @@ Key KeyWaitFresh() {
   return WaitKey();
 }
 
+bool TakeKeyIfWaiting(Key key) { return TheConsole().TakeKeyIfWaiting(key); }
+
 std::string ReadTypedLine() { return TheConsole().ReadLine(); }
 
 void TicksWait(int ticks) {

@@ -13,6 +13,8 @@ namespace kestov {
 Key WaitKey();
 /// The same, after dropping what was typed ahead.
 Key KeyWaitFresh();
+/// True, and the key is taken, when the same key is already waiting: a held key repeats.
+bool TakeKeyIfWaiting(Key key);
 /// A line typed after the lines printed so far. Empty once the input has ended.
 std::string ReadTypedLine();
 

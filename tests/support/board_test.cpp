@@ -34,6 +34,16 @@ class ScriptedTerminal : public Terminal {
   void Bell() override { ++script.bells; }
   std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
+
+  /// A key of the same step counts as typed ahead; one behind a look at the screen does not.
+  bool TakeKeyIfWaiting(Key key) override {
+    if (script.steps.empty() || script.steps.front().keys.empty()) return false;
+    std::deque<Key>& keys = script.steps.front().keys;
+    if (keys.front() != key) return false;
+    keys.pop_front();
+    if (keys.empty()) script.steps.pop_front();
+    return true;
+  }
   void Release() override {}
 
   std::optional<Key> ReadKey() override {

@@ -73,10 +73,12 @@ class EditWindow {
     const Binding* binding = std::ranges::find(kBindings, key, &Binding::key);
     if (binding != std::end(kBindings)) return (text_.*binding->action)();
     switch (key) {
-      case key::kUp: text_.GoToLine(text_.line() - 1); break;
-      case key::kDown: text_.GoToLine(text_.line() + 1); break;
-      case key::kLeft: text_.GoToColumn(text_.column() - 1); break;
-      case key::kRight: text_.GoToColumn(text_.column() + 1); break;
+      case key::kUp: text_.GoToLine(text_.line() - Step(key)); break;
+      case key::kDown: text_.GoToLine(text_.line() + Step(key)); break;
+      case key::kLeft:
+        if (text_.column() > 1) text_.GoToColumn(text_.column() - Step(key));
+        break;
+      case key::kRight: text_.GoToColumn(text_.column() + Step(key)); break;
       case key::kCtrlHome: text_.GoToLine(top_); break;
       case key::kCtrlEnd: text_.GoToLine(top_ + kRows - 1); break;
       case key::kPgUp: TurnPage(top_ > 1 ? -kRows : 0); break;
@@ -89,6 +91,9 @@ class EditWindow {
         if (IsPrintableKey(key)) TypeAnyCharacter(key);
     }
   }
+
+  /// A held arrow key arrives faster than the window is drawn, so two of them move two places.
+  static int Step(Key key) { return TakeKeyIfWaiting(key) ? 2 : 1; }
 
   void TypeAnyCharacter(Key key) {
     if (!IsExtendedKey(key)) text_.Type(static_cast<char>(key));
