@@ -45,12 +45,14 @@ std::optional<std::string> Prompt(const Suite& suite, const MsgBulkAction& actio
   return PromptValue(suite.Text(action.prompt), "", width);
 }
 
+/// Asks again after an entry that is not valid, sounding `refusal` first when there is one.
 std::optional<std::string> PromptUntilValid(const Suite& suite, const MsgBulkAction& action,
-                                            int width, const auto& is_valid) {
+                                            int width, const auto& is_valid,
+                                            std::optional<Tune> refusal = std::nullopt) {
   for (;;) {
     auto text = Prompt(suite, action, width);
     if (!text || is_valid(*text)) return text;
-    TonePlay(Tune::kRefused);
+    if (refusal) TonePlay(*refusal);
   }
 }
 
@@ -91,9 +93,10 @@ Answer AskNumber(const Suite& suite, const MsgBulkAction& action, const HostMsgA
 Answer AskNumberInRange(const Suite& suite, const MsgBulkAction& action,
                         const HostMsgArea& /*shown*/) {
   const auto& number = FieldAs<Number>(action.field);
-  const auto text = PromptUntilValid(suite, action, number.width, [&](std::string_view typed) {
-    return number.Parse(typed) == WholeValue(typed);
-  });
+  const auto text = PromptUntilValid(
+      suite, action, number.width,
+      [&](std::string_view typed) { return number.Parse(typed) == WholeValue(typed); },
+      Tune::kRefused);
   if (!text) return std::nullopt;
   return Setting<Number>(action.field, number.Parse(*text));
 }
