@@ -54,7 +54,7 @@ class HeaderLine {
 
   void Put(int column, std::string_view field) { Overlay(text_, column, field); }
   void PutLeftAligned(int column, std::int64_t number, std::string_view mask) {
-    Put(column, Fit(TrimLeft(StrFormatNumber(number, mask)), StrLength(mask)));
+    Put(column, Fit(TrimLeft(FormatFigure(number, mask)), StrLength(mask)));
   }
   void Blank(int first, int last) { Put(first, Blanks(last - first + 1)); }
   /// Takes a label and its field out, colours and all.
@@ -88,7 +88,7 @@ void FillTitle(HeaderLine& line, const KestovConfig& config) {
 void FillTopFile(HeaderLine& line, const KestovConfig& config, const TopFile& top) {
   if (!config.Has(Output::kMostDownloaded)) return;
   line.Put(25, Fit(top.name, 12));
-  line.Put(43, StrFormatNumber(top.downloads, "#,###"));
+  line.Put(43, FormatFigure(top.downloads, "#,###"));
   line.Put(69, Fit(top.last_download, 8));
 }
 
@@ -101,8 +101,8 @@ void FillBoxStyle(std::vector<HeaderLine>& lines, const KestovConfig& config,
   if (config.Has(Further::kFreeFlagInHeaders)) identity.Blank(73, 76);
 
   HeaderLine& sums = lines[4];
-  sums.Put(16, StrFormatNumber(figures.totals.files, "##,###"));
-  sums.Put(41, StrFormatNumber(figures.totals.downloads, "##,###"));
+  sums.Put(16, FormatFigure(figures.totals.files, "##,###"));
+  sums.Put(41, FormatFigure(figures.totals.downloads, "##,###"));
   sums.Put(60, StrFormatNumber(figures.totals.kilobytes, "########"));
   if (!config.Has(Output::kDownloadsInHeaders)) sums.Omit(24, 48);
 

@@ -63,17 +63,17 @@ void AddOverviewRow(ScreenPair& screen, const AreaFigures& figures) {
   const Totals& totals = figures.totals;
   screen.Write(kFrame, " │ "_dos, kValue, StrFormatNumber(figures.area.number, "####"));
   screen.Write(kFrame, "  │ "_dos, kValue, Fit(figures.name, 30));
-  screen.Write(kFrame, " │"_dos, kValue, StrFormatNumber(totals.files, "##,###"));
-  screen.Write(kFrame, "   │  "_dos, kValue, StrFormatNumber(totals.downloads, "##,###"));
-  screen.Write(kFrame, " │"_dos, kValue, StrFormatNumber(totals.kilobytes, "  #,###,###"));
+  screen.Write(kFrame, " │"_dos, kValue, FormatFigure(totals.files, "##,###"));
+  screen.Write(kFrame, "   │  "_dos, kValue, FormatFigure(totals.downloads, "##,###"));
+  screen.Write(kFrame, " │"_dos, kValue, FormatFigure(totals.kilobytes, "  #,###,###"));
   screen.Line(kFrame, "    │"_dos);
 }
 
 void EndOverview(ScreenPair& screen, const Suite& suite, const Totals& totals) {
   screen.Line(kFrame, ' ', suite.Text(msg::kOverviewAboveTotals), kSum);
   screen.Write(Blanks(32), "Totals:   ");
-  screen.Write(kFrame, kBar, kSum, StrFormatNumber(totals.files, "###,###  "));
-  screen.Write(kFrame, kBar, kSum, StrFormatNumber(totals.downloads, " ###,###"));
+  screen.Write(kFrame, kBar, kSum, FormatFigure(totals.files, "###,###  "));
+  screen.Write(kFrame, kBar, kSum, FormatFigure(totals.downloads, " ###,###"));
   screen.Write(kFrame, " │ "_dos, kSum, StrFormatNumber(totals.kilobytes, "  ########.#"));
   screen.Line(kFrame, "  │"_dos);
   screen.Line(kFrame, ' ', suite.Text(msg::kOverviewBelowTotals), ansi::kPlain);
@@ -93,8 +93,8 @@ ScreenPair StartMostDownloaded(const ProcessorRun& run) {
 void AddMostDownloadedRow(ScreenPair& screen, const AreaFigures& figures) {
   const TopFile& top = figures.top;
   screen.Write(kFrame, "│ "_dos, kValue, Fit(top.name.empty() ? "<Empty>" : top.name, 12));
-  screen.Write(kFrame, "│  "_dos, kValue, StrFormatNumber(top.downloads, "##,###"));
-  screen.Write(kFrame, " │"_dos, kValue, StrFormatNumber(top.bytes, "#,###,###"));
+  screen.Write(kFrame, "│  "_dos, kValue, FormatFigure(top.downloads, "##,###"));
+  screen.Write(kFrame, " │"_dos, kValue, FormatFigure(top.bytes, "#,###,###"));
   screen.Write(kFrame, " │"_dos, kValue, Either{"", " "}, Fit(figures.name, 39));
   screen.Line(kFrame, Either{"  ", " "}, kBar);
 }

@@ -32,9 +32,9 @@ void BeginAreaLine(const AreaFigures& figures) {
 }
 
 void EndAreaLine(const Totals& totals) {
-  PrintIn(colour::kLightCyan, StrFormatNumber(totals.kilobytes, "#,###,###k"), 46);
-  PrintIn(colour::kLightGreen, StrFormatNumber(totals.files, "##,### files"), 57);
-  PrintIn(colour::kLightBlue, StrFormatNumber(totals.downloads, "##,### D/L"), 70);
+  PrintIn(colour::kLightCyan, FormatFigure(totals.kilobytes, "#,###,###k"), 46);
+  PrintIn(colour::kLightGreen, FormatFigure(totals.files, "##,### files"), 57);
+  PrintIn(colour::kLightBlue, FormatFigure(totals.downloads, "##,### D/L"), 70);
   PrintLine();
 }
 

@@ -7,9 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "primitives/numbers.h"
+#include "primitives/text.h"
 #include "shared/file_base.h"
 
 namespace kestov {
+
+/// A figure too wide for its mask's thousands separators is shown without them, so that a large
+/// board's totals stay readable in their columns; only one too wide for its digits alone gets the
+/// overflow mark.
+inline std::string FormatFigure(std::int64_t number, std::string_view mask) {
+  std::string figure = StrFormatNumber(number, mask);
+  if (!Contains(figure, "%") || !Contains(mask, ",")) return figure;
+  std::string plain(mask);
+  std::ranges::replace(plain, ',', '#');
+  return StrFormatNumber(number, plain);
+}
 
 struct Totals {
   std::int64_t files = 0;

@@ -38,7 +38,7 @@ std::string Footer(const Suite& suite, std::string_view files, std::string_view 
   auto lines = Template<5>(suite, msg::kListFooter);
   Overlay(lines[1], 11, files);
   Overlay(lines[1], 37, kilobytes);
-  Overlay(lines[1], 68, StrFormatNumber(downloads, "##,###"));
+  Overlay(lines[1], 68, FormatFigure(downloads, "##,###"));
   Overlay(lines[3], 35, Fit(top.name, 12));
   Overlay(lines[3], 53, StrFormatNumber(top.downloads, "#####"));
   return Concat(Joined(lines), ' ', kCrLf);
@@ -79,7 +79,7 @@ void AppendListEntry(const KestovConfig& config, const ListedFile& file, bool mu
   if (header.IsOffline()) {
     out += config.offline_text.padded();
   } else {
-    out.append(StrFormatNumber(header.size / 1024, "##,###k ")).append(file.uploaded.text);
+    out.append(FormatFigure(header.size / 1024, "##,###k ")).append(file.uploaded.text);
   }
   out += Concat(" [", PadLeft(Concat(header.downloads), 4), "] ");
   if (config.description_column != kColumnAfterEntry) out.append(kCrLf).append(indent, ' ');
@@ -100,17 +100,17 @@ std::string ListFooter(const Suite& suite, const AreaFigures& figures) {
 
 std::string NewFilesFooter(const Suite& suite, const Totals& new_files, const TopFile& top) {
   if (new_files.files == 0) return Concat(Blanks(22), "*** No new files for this area *** ", kCrLf);
-  return Footer(suite, StrFormatNumber(new_files.files, "#,###"),
-                StrFormatNumber(new_files.kilobytes, "#,###,###"), new_files.downloads, top);
+  return Footer(suite, FormatFigure(new_files.files, "#,###"),
+                FormatFigure(new_files.kilobytes, "#,###,###"), new_files.downloads, top);
 }
 
 std::string ListTotals(const Suite& suite, const Totals& totals, std::int64_t areas,
                        std::int64_t files_on_board) {
   auto lines = Template<7>(suite, msg::kListTotals);
   Overlay(lines[1], 38, ShortDate(Today(), suite.config.date_order(), '/'));
-  Overlay(lines[3], 10, StrFormatNumber(totals.files, "##,###"));
-  Overlay(lines[3], 31, StrFormatNumber(totals.kilobytes, "#,###,###"));
-  Overlay(lines[3], 57, StrFormatNumber(totals.downloads, "##,###"));
+  Overlay(lines[3], 10, FormatFigure(totals.files, "##,###"));
+  Overlay(lines[3], 31, FormatFigure(totals.kilobytes, "#,###,###"));
+  Overlay(lines[3], 57, FormatFigure(totals.downloads, "##,###"));
   Overlay(lines[3], 73, StrFormatNumber(areas, "####"));
   Overlay(lines[5], 18, Fit(suite.config.bbs_name.text(), 50));
   Overlay(lines[5], 71, StrFormatNumber(2 * files_on_board, "#######"));

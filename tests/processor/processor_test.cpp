@@ -198,7 +198,7 @@ TEST_F(ProcessorTest, HeadersOfBothFamilies) {
                                  "level: {4}   10       {3}      {1}│",
                                  "{1}│ {2}      Files: {4}     2{2}        Downloads: {4}12,345{2} "
                                  "      Size: {4}    2001{2} kbytes   {1}│",
-                                 "{1}│  {2}    Most downloaded: {4}NEW.ZIP      {2}D/L: {4}%,345 "
+                                 "{1}│  {2}    Most downloaded: {4}NEW.ZIP      {2}D/L: {4}12345 "
                                  "{2}     Last download: {4}20/12/26 {1}│",
                                  "{3}                                  Ten chars!",
                              }));
@@ -227,6 +227,27 @@ TEST_F(ProcessorTest, HeadersOfBothFamilies) {
   EXPECT_THAT(HeaderLines()[4], HasSubstr("Files: {4}2     "));
   EXPECT_THAT(HeaderLines()[5], Not(testing::ContainsRegex("[A-Za-z:]")))
       << "labels without values";
+}
+
+TEST_F(ProcessorTest, FiguresTooWideForTheirSeparatorsDropThem) {
+  AddFile(Header("BIG.ISO", 150'000'000, 60000), "A disc image");
+  AddFile(Header("HIT.ZIP", 1024, 60000), "Popular");
+  RunProcessor("");
+
+  // The area has 132,345 downloads, and a file of 146,484 kilobytes.
+  EXPECT_THAT(
+      Lines("KESTOV/ALLFILES.LST"),
+      IsSupersetOf(
+          {"BIG.ISO      146484k 21/11/26 [60000] A disc image ",
+           " │ Files:     4          Kilobytes:    148486           Downloads: 132345    │",
+           " ║Files:      4    Kilobytes:   148,486      Downloads: 132345   Areas:    2 ║"}));
+  EXPECT_THAT(Lines("KESTOV/MOSTPDL.ASC"),
+              testing::Contains("│ BIG.ISO     │  60,000 │150000000 │ " + Fit("Games", 39) + " │"));
+  EXPECT_THAT(Lines("KESTOV/KSTV_OVR.ASC"),
+              testing::Contains(" │    1  │ " + Fit("Games", 30) +
+                                " │     4   │  132345 │    148,486    │"));
+  EXPECT_THAT(HeaderLines()[4], HasSubstr("Downloads: {4}132345{2}"));
+  EXPECT_THAT(HeaderLines()[6], HasSubstr("BIG.ISO      {2}D/L: {4}60000 "));
 }
 
 TEST_F(ProcessorTest, ReportScreens) {
