@@ -126,18 +126,18 @@ TEST_F(FileJobsTest, TheCleanUpAsksOnlyAboutAreasWithoutAPath) {
   // Area 3 lives in path record 2, though record 3 is blank; area 2 names the blank one.
   Patch("HRB/FILES.HRB", [](Bytes& b) { b.Word(128 + 41, 3).Word(256 + 41, 2); });
   for (const int area : {1, 2, 3, 5, 6, 7, 8}) Put(AreaFile("FLH", area), "");
-  for (const char* name : {"FLH00002.ASC", "FLH00004.ASC", "FL00004.ASC"}) {
+  for (const char* name : {"FL00002.ASC", "FL00004.ASC", "FL00005.ASC"}) {
     Put(Concat("HRB/FILEBASE/AREA1/", name), "");
   }
   AttachDisplay();
   Type({[] { EXPECT_EQ(Row(2), "Area     2 C:\\HRB\\FILEBASE\\AREA1\\FLH00002.BBS"); }, "yn?a"});
   EXPECT_EQ(RunBatch("/CL"), Outcome::kDone);
   EXPECT_THAT(DirNames("C:\\HRB\\FILEBASE\\AREA1", "*"),
-              ElementsAre("FL00004.ASC", "FLH00001.BBS", "FLH00003.BBS", "FLH00005.BBS",
+              ElementsAre("FL00005.ASC", "FLH00001.BBS", "FLH00003.BBS", "FLH00005.BBS",
                           "FLH00006.BBS", "FLH00007.BBS", "FLH00008.BBS"));
   EXPECT_THAT(Screen(), HasSubstr("Processing aborted"));
   EXPECT_THAT(Screen(), Not(HasSubstr("Area     8")));
-  EXPECT_THAT(Log(), HasSubstr("CLEAN: C:\\HRB\\FILEBASE\\AREA1\\FLH00004.ASC deleted"));
+  EXPECT_THAT(Log(), HasSubstr("CLEAN: C:\\HRB\\FILEBASE\\AREA1\\FL00004.ASC deleted"));
 }
 
 TEST_F(FileJobsTest, AFullDiskFailsTheJob) {

@@ -22,7 +22,8 @@ class Cleanup {
 
   void Visit(int area, bool path_is_blank) {
     const std::string header = BuildAreaHeaderPath(directory_, area);
-    const std::string companion = AreaFilePath(directory_, area, "FLH", ".ASC");
+    // The area's .ASC is the header screen that the processor writes beside the header file.
+    const std::string companion = BuildAreaScreenPath(directory_, area);
     const bool has_header = FileExists(header);
     if (!has_header && FileExists(companion)) DeleteStray(companion);
     Print(StrFormatNumber(area, "Area #####"));
