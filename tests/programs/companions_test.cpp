@@ -22,7 +22,8 @@ TEST_F(CompanionProgramsTest, DoorSwitches) {
       {"/R", "", 0, "■ All doors reset to 0 calls"},
       {"/P1", "", 0, "■ Door 1 Updated"},
       {"/P3", "", 0, "v1.00ß"},
-      {"/RX", "", 1, "? Door number 0 is invalid or not listed"},
+      {"/RX", "", 1, "? Door number X is invalid or not listed"},
+      {"/R1X", "", 1, "? Door number 1X is invalid or not listed"},
       {"/C1", "\n", 0, "■ Aborted"},
       {"/C2", "Cave quest\r\n", 0, "■ Door 2 Changed successfully"},
   };

@@ -54,9 +54,11 @@ bool Holds(const DoorFile& file, int door) { return door >= 1 && door <= file.Co
 
 std::string Spaced(int number) { return SignedText(number) + ' '; }
 
-[[noreturn]] void RefuseDoorNumber(int door) {
-  Refuse(Concat("? Door number", Spaced(door), "is invalid or not listed"));
+[[noreturn]] void RefuseDoorNumber(std::string_view door) {
+  Refuse(Concat("? Door number ", door, " is invalid or not listed"));
 }
+
+[[noreturn]] void RefuseDoorNumber(int door) { RefuseDoorNumber(StrTrim(SignedText(door))); }
 
 void SetUses(DoorRecord& door, std::int64_t uses) {
   const DateTime now = Now();
@@ -70,7 +72,9 @@ void ResetDoors(const std::string& path, const std::string& argument) {
   const int door = WholeValue(argument);
   // A slip of the finger reads as 0, and must not reset every door.
   const std::string digits = StrTrim(argument).substr(door < 0 ? 1 : 0);
-  if (digits.find_first_not_of("0123456789") != std::string::npos) RefuseDoorNumber(door);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    RefuseDoorNumber(StrTrim(argument));
+  }
 
   if (door == 0) {
     Records<DoorRecord> doors = Require(file.ReadAll());
