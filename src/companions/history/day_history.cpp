@@ -62,24 +62,29 @@ std::string UsersExtPath(const Suite& suite) {
   return paths ? Concat(paths->users, kUsersExtFile) : path;
 }
 
-/// A source that is missing leaves its figures as they were the day before.
+void CountMsgAreas(const Records<HostMsgArea>& areas, DayHistoryRecord& day) {
+  day.message_areas_in_use = std::ranges::count_if(areas, &HostMsgArea::InUse);
+}
+
 template <typename Record>
-Outcome Gather(const Suite& suite, const std::string& path, std::string_view subject,
-               void (*count)(const Records<Record>&, DayHistoryRecord&), DayHistoryRecord& day) {
-  if (!FileExists(path)) return Outcome::kDone;
+using Counter = void (*)(const Records<Record>&, DayHistoryRecord&);
+
+/// Says what is being read, and counts it unless it could not be read.
+template <typename Record>
+Outcome Count(const Suite& suite, std::string_view subject, const Result<Records<Record>>& records,
+              Counter<Record> count, DayHistoryRecord& day) {
   WriteLog(suite, StatusText("Reading ", subject, "..."), Echo::kYes);
-  const Result<Records<Record>> records = LoadRecords<Record>(path);
   if (!records) return LogFailure(suite, records.error());
   count(*records, day);
   return Outcome::kDone;
 }
 
-Outcome CountMsgAreas(const Suite& suite, const LoadedMsgAreas& msg_areas, DayHistoryRecord& day) {
-  if (!msg_areas) return Outcome::kDone;
-  WriteLog(suite, StatusText("Reading message area information..."), Echo::kYes);
-  if (!*msg_areas) return LogFailure(suite, msg_areas->error());
-  day.message_areas_in_use = std::ranges::count_if(**msg_areas, &HostMsgArea::InUse);
-  return Outcome::kDone;
+/// A source that is missing leaves its figures as they were the day before.
+template <typename Record>
+Outcome Gather(const Suite& suite, const std::string& path, std::string_view subject,
+               Counter<Record> count, DayHistoryRecord& day) {
+  if (!FileExists(path)) return Outcome::kDone;
+  return Count(suite, subject, LoadRecords<Record>(path), count, day);
 }
 
 Outcome GatherFigures(const Suite& suite, const HostVersion& host, const LoadedMsgAreas& msg_areas,
@@ -90,7 +95,10 @@ Outcome GatherFigures(const Suite& suite, const HostVersion& host, const LoadedM
   day.max_file_areas = host.max_file_areas;
   day.max_message_areas = host.max_message_areas;
 
-  Outcome outcome = CountMsgAreas(suite, msg_areas, day);
+  Outcome outcome = Outcome::kDone;
+  if (msg_areas) {
+    outcome |= Count(suite, "message area information", *msg_areas, CountMsgAreas, day);
+  }
   outcome |= Gather(suite, UsersExtPath(suite), "userbase information", CountUsers, day);
   outcome |=
       Gather(suite, suite.HostFile(kYesterdaysCallersFile), "caller History", CountCalls, day);
