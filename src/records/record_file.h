@@ -46,8 +46,10 @@ class RecordFile {
  public:
   explicit RecordFile(File file) : file_(std::move(file)) {}
 
+  /// A file opened for writing that another writer holds is waited for a few seconds.
   static Result<RecordFile> Open(std::string_view path, OpenMode mode = OpenMode::kRead) {
-    Result<File> file = FileOpenShared(path, mode);
+    Result<File> file =
+        mode == OpenMode::kRead ? FileOpenShared(path, mode) : FileOpenPatiently(path, mode);
     if (!file) return file.error();
     return RecordFile(*std::move(file));
   }
