@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/directory_index.h"
 #include "platform/drives.h"
+#include "platform/signals.h"
 #include "platform/system_error.h"
 
 namespace kestov {
@@ -68,6 +69,15 @@ Result<std::string> PathOfUnheldFile(std::string_view path) {
   return NativePath(path);
 }
 
+/// The names a replacement of the target may write to, the first that is free or left over.
+std::string WorkFileName(const fs::path& target, int attempt) {
+  return fs::path(target).replace_extension(attempt == 0 ? ".$$$" : ".$" + std::to_string(attempt));
+}
+
+bool IsPlainFile(const std::string& native, NativeInfo& info) {
+  return lstat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 template <typename Visit>
 void ForEachFile(std::string_view directory, Visit visit) {
   const Result<std::string> native = NativePath(directory.empty() ? "." : directory);
@@ -92,6 +102,7 @@ File& File::operator=(File&& other) noexcept {
   path_ = std::move(other.path_);
   work_file_ = std::exchange(other.work_file_, {});
   target_ = std::move(other.target_);
+  work_slot_ = std::exchange(other.work_slot_, -1);
   return *this;
 }
 
@@ -101,6 +112,7 @@ void File::Abandon() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
   if (work_file_.empty()) return;
   unlink(work_file_.c_str());
+  ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
 }
 
@@ -130,28 +142,58 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
 }
 
 Result<File> File::OpenBeside(const std::string& native, std::string_view path) {
-  if (const Result<File> old = OpenNative(native, path, OpenMode::kUpdate);
-      !old && old.code() != DosErrorCode::kFileNotFound) {
-    return old.error();
-  }
+  Result<File> old = OpenNative(native, path, OpenMode::kUpdate);
+  if (!old && old.code() != DosErrorCode::kFileNotFound) return old.error();
+  // A device cannot be replaced, only written to.
+  if (old && S_ISCHR(InfoOf(old->descriptor_).st_mode)) return old;
   // Through a symbolic link it is the file that is replaced, not the link.
   std::error_code not_there;
   fs::path target = fs::canonical(native, not_there);
   if (not_there) target = native;
 
-  // A file that happens to bear the work name is not ours to overwrite.
+  // A file of the work name that a writer holds is not ours to overwrite: the next name is tried.
   for (int attempt = 0;; ++attempt) {
-    const std::string extension = attempt == 0 ? ".$$$" : ".$" + std::to_string(attempt);
-    const std::string work_file = fs::path(target).replace_extension(extension);
+    const std::string work_file = WorkFileName(target, attempt);
     if (work_file == target) continue;
     Result<File> file = OpenNative(work_file, path, OpenMode::kCreateNew);
-    if (file.code() == DosErrorCode::kFileExists) continue;
-    if (file) {
-      file->work_file_ = work_file;
-      file->target_ = target;
+    if (file.code() == DosErrorCode::kFileExists) file = TakeOverLeftover(work_file, path);
+    // Also when another writer took over the file just made, before it was held.
+    if (file.code() == DosErrorCode::kFileExists || file.code() == DosErrorCode::kSharingConflict) {
+      continue;
+    }
+    if (!file) return file;
+    file->work_file_ = work_file;
+    file->target_ = target;
+    file->work_slot_ = NoteWorkFile(work_file);
+    // Names further on were taken while this one was held, and may have been left behind too.
+    for (int later = attempt + 1;; ++later) {
+      const std::string leftover = WorkFileName(target, later);
+      NativeInfo info{};
+      if (leftover == target) continue;
+      if (lstat(leftover.c_str(), &info) != 0) break;
+      if (TakeOverLeftover(leftover, path) && unlink(leftover.c_str()) == 0) {
+        NoteEntryRemoved(leftover);
+      }
     }
     return file;
   }
+}
+
+/// A plain file of the work name that no writer holds was left by a program that was killed.
+/// It is held, and emptied; anything else is someone else's, which kFileExists says.
+Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_view path) {
+  NativeInfo named{};
+  if (!IsPlainFile(work_file, named)) return SystemError(EEXIST, path);
+  Result<File> file = OpenNative(work_file, path, OpenMode::kUpdate);
+  if (!file) return SystemError(EEXIST, path);
+  // Once held, it must still be the file of that name and not one removed meanwhile.
+  const NativeInfo held = InfoOf(file->descriptor_);
+  if (!IsPlainFile(work_file, named) || named.st_ino != held.st_ino ||
+      named.st_dev != held.st_dev) {
+    return SystemError(EEXIST, path);
+  }
+  if (ftruncate(file->descriptor_, 0) != 0) return SystemError(errno, path);
+  return file;
 }
 
 Status File::TakePlaceOfTarget() {
@@ -169,6 +211,7 @@ Status File::TakePlaceOfTarget() {
     return old.error();
   }
   if (rename(work_file_.c_str(), target_.c_str()) != 0) return SystemError(errno, path_);
+  ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
   NoteEntryAdded(target_);
   return {};
@@ -234,6 +277,13 @@ Result<std::int64_t> FileSizeByName(std::string_view path) {
   if (!info) return info.error();
   if (S_ISDIR(info->st_mode)) return SystemError(ENOENT, path);
   return std::int64_t{info->st_size};
+}
+
+bool FileIsNamedOtherwise(std::string_view path) {
+  const Result<std::string> native = NativePath(path);
+  if (!native || !FileExists(path)) return false;
+  const std::string_view name = path.substr(path.find_last_of("\\/") + 1);
+  return fs::path(*native).filename() != ToUtf8(name);
 }
 
 bool IsSameFile(std::string_view one, std::string_view other) {

@@ -24,7 +24,8 @@ enum class OpenMode {
   kReplace,         ///< Write a work file beside the path; Close() renames it over the old file.
 };
 
-/// An open file. Nothing is buffered. A kReplace file that is never closed leaves no trace.
+/// An open file. Nothing is buffered. A kReplace file that is never closed leaves no trace, also
+/// when the program ends on a signal; one left by a kill is taken over by the next writer.
 class File {
  public:
   File(File&& other) noexcept;
@@ -49,6 +50,7 @@ class File {
   File(int descriptor, std::string_view path) : descriptor_(descriptor), path_(path) {}
   static Result<File> OpenNative(const std::string& native, std::string_view path, OpenMode mode);
   static Result<File> OpenBeside(const std::string& native, std::string_view path);
+  static Result<File> TakeOverLeftover(const std::string& work_file, std::string_view path);
   Status TakePlaceOfTarget();
   void Abandon();
 
@@ -56,6 +58,7 @@ class File {
   std::string path_;
   std::string work_file_;  ///< Native paths, while a replacement is pending.
   std::string target_;
+  int work_slot_ = -1;  ///< Where the signal handlers find the work file.
 };
 
 Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRead);
@@ -63,6 +66,8 @@ Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRe
 /// True for a file, false for a directory.
 bool FileExists(std::string_view path);
 Result<std::int64_t> FileSizeByName(std::string_view path);
+/// True when the file exists under a name that differs from the path's in case.
+bool FileIsNamedOtherwise(std::string_view path);
 /// True when both paths lead to one file that exists.
 bool IsSameFile(std::string_view one, std::string_view other);
 

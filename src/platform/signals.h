@@ -1,6 +1,8 @@
-// What must be undone on every way out, signals included: the terminal's modes and the lock file.
+// What must be undone on every way out, signals included: the terminal's modes, the lock file
+// and the work files that are being written.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestov {
@@ -21,7 +23,12 @@ bool WaitForInput(int milliseconds);
 
 /// Names the file that is removed when the program is cut short; empty for none.
 void RemoveWhenCutShort(std::string_view path);
-/// Removes that file now.
+/// Removes that file now, and every work file that is still noted.
 void CleanUpAfterCutShort();
+
+/// Notes a work file that is removed when the program is cut short before it is forgotten. Gives
+/// the slot to forget, or -1 when every slot is taken (a later writer then finds it left over).
+int NoteWorkFile(const std::string& native_path);
+void ForgetWorkFile(int slot);
 
 }  // namespace kestov

@@ -1,7 +1,6 @@
 #include "batch/files/file_page_store.h"
 
 #include <cctype>
-#include <tuple>
 #include <unordered_map>
 
 #include "batch/files/html_escape.h"
@@ -112,21 +111,18 @@ bool FilePageStore::IsDue(const WebFile& file) const {
          (mark.starts_with(kMarkStart) && mark != OwnerMark(file.page, file.identity));
 }
 
+/// Written beside and renamed, so that the next run never takes half a page for a whole one.
 Status FilePageStore::Write(const WebFile& file, const std::string& content) const {
   const std::string path = site_.store + file.page;
-  // Written over, the old file would keep the case of its name.
-  if (Exists(file.page)) {
-    if (Status deleted = FileDeleteIfPresent(path); !deleted) return deleted;
+  // Replaced, the old file would keep the case of its name.
+  if (Exists(file.page) && FileIsNamedOtherwise(path)) {
+    if (Status deleted = FileDelete(path); !deleted) return deleted;
   }
-  Result<File> page = FileOpenShared(path, OpenMode::kCreate);
+  Result<File> page = FileOpenShared(path, OpenMode::kReplace);
   if (!page) return page.error();
   const Status written =
       page->Write(0, Concat(content, OwnerMark(file.page, file.identity), kCrLf));
-  Status closed = page->Close();
-  if (written && closed) return {};
-  // The next run would take half a page for a whole one.
-  std::ignore = FileDelete(path);
-  return written ? closed : written;
+  return written ? page->Close() : written;
 }
 
 Status FilePageStore::WithdrawHidden(const WebArea& area) const {
