@@ -102,7 +102,11 @@ File& File::operator=(File&& other) noexcept {
   path_ = std::move(other.path_);
   work_file_ = std::exchange(other.work_file_, {});
   target_ = std::move(other.target_);
+  owner_ = other.owner_;
+  held_target_ = std::exchange(other.held_target_, -1);
+  target_owner_ = other.target_owner_;
   work_slot_ = std::exchange(other.work_slot_, -1);
+  synced_ = other.synced_;
   return *this;
 }
 
@@ -110,14 +114,16 @@ File::~File() { Abandon(); }
 
 void File::Abandon() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  if (held_target_ >= 0) close(std::exchange(held_target_, -1));
   if (work_file_.empty()) return;
   unlink(work_file_.c_str());
   ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
 }
 
-Result<File> File::OpenNative(const std::string& native, std::string_view path, OpenMode mode) {
-  const int flags = OpenFlags(mode);
+Result<File> File::OpenNative(const std::string& native, std::string_view path, OpenMode mode,
+                              int more_flags) {
+  const int flags = OpenFlags(mode) | more_flags;
   const int descriptor = open(native.c_str(), flags, 0666);
   if (descriptor < 0) {
     FileError error = SystemError(errno, path);
@@ -130,43 +136,56 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
   if ((flags & O_CREAT) != 0) NoteEntryAdded(native);
 
   // A device belongs to the whole machine, so no board may lock it.
-  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(InfoOf(descriptor).st_mode);
-  if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
   const NativeInfo info = InfoOf(descriptor);
+  file.owner_ = {info.st_mode, info.st_uid, info.st_gid};
+  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(info.st_mode);
+  if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR, path);
   // Emptied only now: a file that another writer holds must stay as it is.
-  if (mode == OpenMode::kCreate && info.st_size > 0 && ftruncate(descriptor, 0) != 0) {
+  if (mode == OpenMode::kCreate && InfoOf(descriptor).st_size > 0 &&
+      ftruncate(descriptor, 0) != 0) {
     return SystemError(errno, path);
   }
   return file;
 }
 
-Result<File> File::OpenBeside(const std::string& native, std::string_view path) {
-  Result<File> old = OpenNative(native, path, OpenMode::kUpdate);
+Result<File> File::OpenBeside(const std::string& native, std::string_view path, bool synced) {
+  fs::path target = native;
+  Result<File> old = OpenNative(native, path, OpenMode::kUpdate, O_NOFOLLOW);
+  // Through a symbolic link it is the file that is replaced, not the link.
+  if (NativeInfo link{}; !old && old.code() != DosErrorCode::kFileNotFound &&
+                         lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::error_code not_there;
+    target = fs::canonical(native, not_there);
+    if (not_there) target = native;
+    old = OpenNative(native, path, OpenMode::kUpdate);
+  }
   if (!old && old.code() != DosErrorCode::kFileNotFound) return old.error();
   // A device cannot be replaced, only written to.
-  if (old && S_ISCHR(InfoOf(old->descriptor_).st_mode)) return old;
-  // Through a symbolic link it is the file that is replaced, not the link.
-  std::error_code not_there;
-  fs::path target = fs::canonical(native, not_there);
-  if (not_there) target = native;
+  if (old && S_ISCHR(old->owner_.mode)) return old;
 
   // A file of the work name that a writer holds is not ours to overwrite: the next name is tried.
   for (int attempt = 0;; ++attempt) {
     const std::string work_file = WorkFileName(target, attempt);
     if (work_file == target) continue;
     Result<File> file = OpenNative(work_file, path, OpenMode::kCreateNew);
+    const bool made_anew = attempt == 0 && file;
     if (file.code() == DosErrorCode::kFileExists) file = TakeOverLeftover(work_file, path);
     // Also when another writer took over the file just made, before it was held.
     if (file.code() == DosErrorCode::kFileExists || file.code() == DosErrorCode::kSharingConflict) {
       continue;
     }
     if (!file) return file;
+    if (old) {
+      file->held_target_ = std::exchange(old->descriptor_, -1);
+      file->target_owner_ = old->owner_;
+    }
     file->work_file_ = work_file;
     file->target_ = target;
     file->work_slot_ = NoteWorkFile(work_file);
-    // Names further on were taken while this one was held, and may have been left behind too.
-    for (int later = attempt + 1;; ++later) {
+    file->synced_ = synced;
+    // Names further on were taken while a name before them was held, and may be left over too.
+    for (int later = attempt + 1; !made_anew; ++later) {
       const std::string leftover = WorkFileName(target, later);
       NativeInfo info{};
       if (leftover == target) continue;
@@ -197,19 +216,35 @@ Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_vi
 }
 
 Status File::TakePlaceOfTarget() {
-  // Held until the rename is done, so that no writer can be left with the old file.
-  const Result<File> old = OpenNative(target_, path_, OpenMode::kUpdate);
+  // Held until the rename, so that no writer can be left with the old file. One that was not
+  // there at the start may have come meanwhile.
+  Result<File> old = SystemError(ENOENT, path_);
+  if (held_target_ >= 0) {
+    old = File(std::exchange(held_target_, -1), path_);
+    old->owner_ = target_owner_;
+  } else {
+    old = OpenNative(target_, path_, OpenMode::kUpdate);
+  }
   if (old) {
-    const NativeInfo info = InfoOf(old->descriptor_);
-    if (!S_ISREG(info.st_mode)) return SystemError(EACCES, path_);
+    const Owner& wanted = old->owner_;
+    if (!S_ISREG(wanted.mode)) return SystemError(EACCES, path_);
     // Only root may give files away, but the group, through which the host may write, can stay.
-    std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), info.st_gid);
-    std::ignore = fchown(descriptor_, info.st_uid, static_cast<gid_t>(-1));
-    fchmod(descriptor_, info.st_mode & ALLPERMS);
-    if (fsync(descriptor_) != 0) return SystemError(errno, path_);
+    if (owner_.group != wanted.group) {
+      std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), wanted.group);
+    }
+    if (owner_.user != wanted.user) {
+      std::ignore = fchown(descriptor_, wanted.user, static_cast<gid_t>(-1));
+    }
+    if ((owner_.mode & ALLPERMS) != (wanted.mode & ALLPERMS)) {
+      fchmod(descriptor_, wanted.mode & ALLPERMS);
+    }
+    if (synced_ && fsync(descriptor_) != 0) return SystemError(errno, path_);
   } else if (old.code() != DosErrorCode::kFileNotFound) {
     return old.error();
   }
+  // What cannot be made again stays held through the rename. An output that the next run makes
+  // anyway is let go first, which spares the file system keeping a removed file open.
+  if (old && !synced_) old = SystemError(ENOENT, path_);
   if (rename(work_file_.c_str(), target_.c_str()) != 0) return SystemError(errno, path_);
   ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
@@ -266,8 +301,9 @@ Status File::SetStamp(const DateTime& stamp) {
 Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
-  return mode == OpenMode::kReplace ? File::OpenBeside(*native, path)
-                                    : File::OpenNative(*native, path, mode);
+  const bool replaces = mode == OpenMode::kReplace || mode == OpenMode::kRemake;
+  return replaces ? File::OpenBeside(*native, path, mode == OpenMode::kReplace)
+                  : File::OpenNative(*native, path, mode);
 }
 
 bool FileExists(std::string_view path) { return static_cast<bool>(FileSizeByName(path)); }

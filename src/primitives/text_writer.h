@@ -13,9 +13,10 @@ namespace kestov {
 /// not closed is lost.
 class TextWriter {
  public:
-  /// What callers and the sysop read is replaced, so that a failed run leaves the last good copy;
-  /// kCreate only for a scratch file that nobody reads after a failure.
-  static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kReplace);
+  /// What callers and the sysop read is replaced, so that a failed run leaves the last good copy:
+  /// kRemake for what the next run makes again, kReplace for what cannot be made again, kCreate
+  /// only for a scratch file that nobody reads after a failure.
+  static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kRemake);
 
   template <typename... Pieces>
   TextWriter& Write(const Pieces&... pieces) {

@@ -1,6 +1,7 @@
 #include "batch/files/file_page_store.h"
 
 #include <cctype>
+#include <tuple>
 #include <unordered_map>
 
 #include "batch/files/html_escape.h"
@@ -111,18 +112,23 @@ bool FilePageStore::IsDue(const WebFile& file) const {
          (mark.starts_with(kMarkStart) && mark != OwnerMark(file.page, file.identity));
 }
 
-/// Written beside and renamed, so that the next run never takes half a page for a whole one.
+/// Written in place, since a replacement beside would cost a large store much more: one small write
+/// is whole or missing, a page that a kill leaves empty is due again, and a failed one is removed.
 Status FilePageStore::Write(const WebFile& file, const std::string& content) const {
   const std::string path = site_.store + file.page;
-  // Replaced, the old file would keep the case of its name.
-  if (Exists(file.page) && FileIsNamedOtherwise(path)) {
-    if (Status deleted = FileDelete(path); !deleted) return deleted;
+  // Written over, the old file would keep the case of its name.
+  if (Exists(file.page)) {
+    if (Status deleted = FileDeleteIfPresent(path); !deleted) return deleted;
   }
-  Result<File> page = FileOpenShared(path, OpenMode::kReplace);
+  Result<File> page = FileOpenShared(path, OpenMode::kCreate);
   if (!page) return page.error();
   const Status written =
       page->Write(0, Concat(content, OwnerMark(file.page, file.identity), kCrLf));
-  return written ? page->Close() : written;
+  Status closed = page->Close();
+  if (written && closed) return {};
+  // The next run would take half a page for a whole one.
+  std::ignore = FileDelete(path);
+  return written ? closed : written;
 }
 
 Status FilePageStore::WithdrawHidden(const WebArea& area) const {
