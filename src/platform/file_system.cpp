@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -243,9 +244,18 @@ Status File::TakePlaceOfTarget() {
     return old.error();
   }
   // What cannot be made again stays held through the rename. An output that the next run makes
-  // anyway is let go first, which spares the file system keeping a removed file open.
-  if (old && !synced_) old = SystemError(ENOENT, path_);
-  if (rename(work_file_.c_str(), target_.c_str()) != 0) return SystemError(errno, path_);
+  // anyway is let go first, and changes places with the old file, which is then removed: renamed
+  // over the old file, the new one would be written out to the disk at once.
+  if (old && !synced_) {
+    old = SystemError(ENOENT, path_);
+    if (renameat2(AT_FDCWD, work_file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+      unlink(work_file_.c_str());
+    } else if (rename(work_file_.c_str(), target_.c_str()) != 0) {
+      return SystemError(errno, path_);
+    }
+  } else if (rename(work_file_.c_str(), target_.c_str()) != 0) {
+    return SystemError(errno, path_);
+  }
   ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
   NoteEntryAdded(target_);
