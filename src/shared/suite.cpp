@@ -65,6 +65,10 @@ void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
   if (directory.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
   Print("KESTOV.CFG not in ", directory);
   if (wording == MissingConfig::kOnTwoLines) PrintLine();
+  // Without the variable, the directory was named by the configuration found where this started.
+  if (ReadEnvDirectory(kSuiteVariable).path.empty()) {
+    Refuse(Concat(", the suite directory that KESTOV.CFG in ", DirCurrent(), " names"));
+  }
   Refuse(" as specified on environment variable");
 }
 
