@@ -65,9 +65,9 @@ void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
   if (directory.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
   Print("KESTOV.CFG not in ", directory);
   if (wording == MissingConfig::kOnTwoLines) PrintLine();
-  // Without the variable, the directory was named by the configuration found where this started.
+  // Without the variable, the directory came from the configuration in the current directory.
   if (ReadEnvDirectory(kSuiteVariable).path.empty()) {
-    Refuse(Concat(", the suite directory that KESTOV.CFG in ", DirCurrent(), " names"));
+    Refuse(" as named by KESTOV.CFG in the current directory");
   }
   Refuse(" as specified on environment variable");
 }

@@ -62,8 +62,7 @@ TEST_F(MenuTest, CopyOfTheConfigurationIsNeverWrittenOverTheOneItPointsTo) {
   Put(kConfig, Bytes(live).Text(0, "Old copy", 40).str());
   EXPECT_EQ(RunMenu(), Outcome::kFailed);
   EXPECT_EQ(Printed(),
-            "KESTOV.CFG not in C:\\LIVE\\, the suite directory that KESTOV.CFG in C:\\KESTOV\\ "
-            "names\n");
+            "KESTOV.CFG not in C:\\LIVE\\ as named by KESTOV.CFG in the current directory\n");
 
   Put("LIVE/KESTOV.CFG", live);
   Put("LIVE/KESTOV.LNG", Get("KESTOV/KESTOV.LNG"));
