@@ -31,6 +31,7 @@ class ScriptedTerminal : public Terminal {
   void Show(const Frame& /*frame*/) override {}
   void Stream(std::string_view text, Colour /*colour*/) override { script.printed += ToUtf8(text); }
   void StreamLineEnd() override { script.printed += '\n'; }
+  std::optional<int> CursorColumn() override { return std::nullopt; }
   void Bell() override { ++script.bells; }
   std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
