@@ -1,6 +1,5 @@
 // A board whose callers and uploaders put control characters into every field that they own.
 #include <cctype>
-#include <map>
 #include <set>
 #include <tuple>
 
@@ -11,10 +10,7 @@
 namespace kestov {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_view_literals;
-
-using Files = std::map<std::string, std::string>;
 
 constexpr std::string_view kArea = "HRB/FILEBASE/AREA1/";
 /// Terminal sequences: a clipboard write, a title, a screen wipe and a request for an answer.
@@ -46,7 +42,7 @@ std::set<int> StrayControls(const std::string& path, std::string_view text) {
                std::isxdigit(rest[3]) != 0) {
       i += 3;
     } else if (ansi && rest.starts_with("\x1B[")) {
-      i = text.find_first_not_of("0123456789;", i + 2);
+      i = std::min(text.find_first_not_of("0123456789;", i + 2), text.size());
     } else if (!(dump && c == '\f')) {
       stray.insert(c);
     }
@@ -76,7 +72,9 @@ class CallerTextTest : public BoardTest {
       for (const int offset : {34, 36, 38, 44, 60}) b.Word(320 + offset, 60000);
       b.Long(320 + 46, 900000).Long(320 + 50, 900000);
     });
-    Patch("KESTOV/KESTOV.CFG", [](Bytes& b) { b.Byte(1146, 0x60 | 0x10); });
+    constexpr int kUndescribedList = 0x10;
+    Patch("KESTOV/KESTOV.CFG",
+          [](Bytes& b) { b.Byte(1146, ByteAt(b.str(), 1146) | kUndescribedList); });
     before_ = Snapshot();
   }
 
@@ -95,15 +93,6 @@ class CallerTextTest : public BoardTest {
                                                  .Counted(35, uploader)
                                                  .str());
     Put(Concat(kArea, "FLT00001.BBS"), Concat(texts, description, '\0'));
-  }
-
-  Files Snapshot() const {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(Native(""))) {
-      const std::string path = entry.path().lexically_relative(Native(""));
-      if (entry.is_regular_file()) files[path] = Get(path);
-    }
-    return files;
   }
 
   /// The text files that the run wrote.
