@@ -118,6 +118,15 @@ std::string BoardTest::Get(std::string_view path) const {
   return content.str();
 }
 
+Files BoardTest::Snapshot() const {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(Native(""))) {
+    const std::string path = entry.path().lexically_relative(Native(""));
+    if (entry.is_regular_file()) files[path] = Get(path);
+  }
+  return files;
+}
+
 std::vector<std::string> BoardTest::Lines(std::string_view path) const {
   const std::string content = Get(path);
   std::vector<std::string> lines;
