@@ -6,7 +6,7 @@ namespace kestov {
 namespace {
 
 /// Beside the index, so that it goes wherever the host's files go.
-constexpr std::string_view kJournalFile = "MESSAGES.JNL";
+constexpr std::string_view kJournalFile = "MSGINDEX.JNL";
 
 }  // namespace
 
