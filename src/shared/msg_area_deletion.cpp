@@ -203,7 +203,6 @@ Status SettleList(const Suite& suite, const std::vector<std::string>& still_to_d
   if (still_to_do.empty()) return FileDelete(path);
   std::string text;
   for (const std::string& line : still_to_do) text += Concat(line, "\r\n");
-  WriteLog(suite, suite.Text(msg::kDeletionListKept));
   return FileReplace(path, text);
 }
 
@@ -233,7 +232,11 @@ Outcome ActOnList(const Suite& suite, int max_areas, const std::string& message_
   for (const std::string& line : *lines) verdicts.push_back(Judge(line, tags, base));
 
   const std::vector<std::string> still_to_do = CarryOut(suite, verdicts, base, *report);
-  Outcome outcome = still_to_do.empty() ? Outcome::kDone : Outcome::kFailed;
+  Outcome outcome = Outcome::kDone;
+  if (!still_to_do.empty()) {
+    outcome = Outcome::kFailed;
+    WriteLog(suite, suite.Text(msg::kDeletionListKept));
+  }
   WriteLog(suite, suite.Text(msg::kDeletionEnded));
   for (const Status& status : {report->Close(), SettleList(suite, still_to_do)}) {
     if (!status) outcome = LogFailure(suite, status.error());
