@@ -79,7 +79,7 @@ TEST_F(Kestov2ProgramTest, CutShortByASignalItHandsBackAsAtItsEnd) {
     ASSERT_TRUE(tmux.Shows("[General]"));
     kill(std::stoi(Get("PID")), signal_number);
     ASSERT_TRUE(tmux.Shows(Concat("[status ", 128 + signal_number, ']')));
-    EXPECT_EQ(Config(), before);
+    EXPECT_THAT(ChangedOffsets(before, Config()), IsEmpty());
     EXPECT_FALSE(Exists(kLock));
   }
   const ProgramRun by_hand = Run("KESTOV2");
