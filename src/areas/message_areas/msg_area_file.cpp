@@ -39,7 +39,10 @@ MsgAreaFile::MsgAreaFile(const Suite& suite, int host_maximum)
       journal_(suite),
       area_(Read(number_)) {
   // A save that was cut short is finished before anything else; a busy index waits for the next.
-  if (!journal_.pending().empty()) std::ignore = Store({}, true);
+  // Without an index there is nothing to finish, and browsing needs none.
+  if (!journal_.pending().empty() && FileExists(suite.HostFile(kMsgIndexFile))) {
+    std::ignore = Store({}, true);
+  }
 }
 
 HostMsgArea& MsgAreaFile::Edit() {
