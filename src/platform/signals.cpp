@@ -33,8 +33,9 @@ std::array<char, 16> bytes_to_write;
 std::size_t byte_count = 0;
 off_t byte_offset = 0;
 
-/// Takes the writer's lock as every writer does. One that another writer keeps past a second can
-/// only be this process's own, stopped in the middle of its write; the bytes then go after it.
+/// Takes the writer's lock as every writer does, waiting up to a second. Then the bytes go in all
+/// the same: the holder is most likely this very process, stopped while it had the file open, and
+/// a write of a few bytes tears no record.
 void WriteBytesAfterCutShort() {
   if (has_bytes_to_write == 0) return;
   has_bytes_to_write = 0;
