@@ -65,7 +65,7 @@ void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
   if (directory.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
   Print("KESTOV.CFG not in ", directory);
   if (wording == MissingConfig::kOnTwoLines) PrintLine();
-  Refuse(" as specified on environment variable");
+  Refuse(" as specified on environment variable", directory);
 }
 
 void RequireHostDirectory(const std::string& host_directory) {
