@@ -1,6 +1,8 @@
 #include "companions/history/day_history.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "records/history.h"
 #include "records/host_files.h"
@@ -129,20 +131,37 @@ LoadedMsgAreas LoadMsgAreas(const Suite& suite) {
   return LoadRecords<HostMsgArea>(path);
 }
 
-bool HistoryHasToday(const Suite& suite) {
-  const auto file = RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile));
-  return file && IsToday(file->Read(file->Count()).ValueOr({}));
-}
-
-Outcome RecordDay(const Suite& suite, const HostVersion& host, const LoadedMsgAreas& msg_areas) {
+DayHistory DayHistory::Hold(const Suite& suite) {
   auto file =
       RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile), OpenMode::kUpdateOrCreate);
-  if (!file) return LogFailure(suite, file.error());
-  DayHistoryRecord day = file->Read(file->Count()).ValueOr({});
-  const int number = file->Count() + (IsToday(day) ? 0 : 1);
-  const Outcome outcome = GatherFigures(suite, host, msg_areas, day);
-  const Status written = file->Write(number, day);
-  return written ? outcome : LogFailure(suite, written.error());
+  if (!file) throw ProgramEnd{LogFailure(suite, file.error())};
+  return DayHistory(suite, *std::move(file));
+}
+
+DayHistory::DayHistory(const Suite& suite, RecordFile<DayHistoryRecord> file)
+    : suite_(suite),
+      file_(std::move(file)),
+      length_(file_.Length()),
+      last_(file_.Read(file_.Count()).ValueOr({})) {}
+
+bool DayHistory::HasToday() const { return IsToday(last_); }
+
+Outcome DayHistory::RecordDay(const HostVersion& host, const LoadedMsgAreas& msg_areas) {
+  DayHistoryRecord day = last_;
+  const int number = file_.Count() + (HasToday() ? 0 : 1);
+  const Outcome outcome = GatherFigures(suite_, host, msg_areas, day);
+  if (const Status written = file_.Write(number, day); !written) {
+    throw ProgramEnd{LogFailure(suite_, written.error())};
+  }
+  recorded_ = true;
+  return outcome;
+}
+
+void DayHistory::Undo() {
+  if (!std::exchange(recorded_, false)) return;
+  // Putting a record back in its place and shortening the file need no room on the disk.
+  if (HasToday()) std::ignore = file_.Write(file_.Count(), last_);
+  std::ignore = file_.CutBack(length_);
 }
 
 Outcome RebuildMonthIndex(const Suite& suite) {
