@@ -141,6 +141,23 @@ TEST_F(HistoryTest, ADayThatCannotBeStoredWholeIsNotStoredAtAll) {
   EXPECT_EQ(WordAt(Area(3), 113), 2);
 }
 
+TEST_F(HistoryTest, AnIndexThatCouldNotBeWrittenIsPutRightByTheNextRun) {
+  RunOn({2026, 12, 30});
+  const std::string month = Get("KESTOV/HRBHIST.IDX");
+  {
+    const Result<File> held = FileOpenShared("C:\\KESTOV\\HRBHIST.IDX", OpenMode::kUpdate);
+    // Within the month the index stays as it is, and is not written at all.
+    EXPECT_EQ(RunOn({2026, 12, 31}), Outcome::kDone);
+    EXPECT_EQ(RunOn({2027, 1, 1}), Outcome::kFailed);
+    EXPECT_THAT(Printed(), HasSubstr("HRBHIST.IDX: Sharing conflict"));
+  }
+  EXPECT_EQ(Get("KESTOV/HRBHIST.IDX"), month);
+  EXPECT_EQ(RunOn({2027, 1, 1}), Outcome::kDone);
+  EXPECT_THAT(Printed(), EndsWith("■ Maintenance already run for today!\n"
+                                  "■ Rebuilding HRBHIST.IDX...\n"));
+  EXPECT_EQ(Get("KESTOV/HRBHIST.IDX"), month + Bytes(7).Long(0, 3).Byte(4, 1).Word(5, 2027).str());
+}
+
 TEST_F(HistoryTest, ASecondRunWaitsForTheFirstAndFindsTheDayDone) {
   RunOn({2026, 12, 20});
   SetClock({{2026, 12, 21}, {1, 2, 3}});

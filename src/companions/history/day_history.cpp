@@ -164,11 +164,18 @@ void DayHistory::Undo() {
   std::ignore = file_.CutBack(length_);
 }
 
-Outcome RebuildMonthIndex(const Suite& suite) {
-  WriteLog(suite, StatusText("Rebuilding HRBHIST.IDX..."), Echo::kYes);
+Outcome RebuildMonthIndex(const Suite& suite, IndexRebuild rebuild) {
+  const std::string path = suite.File(kHistoryIndexFile);
   const auto days = LoadRecords<DayHistoryRecord>(suite.File(kDayHistoryFile));
-  const Status written =
-      days ? ReplaceRecords(suite.File(kHistoryIndexFile), MonthIndex(*days)) : days.error();
+  const std::vector<HistIndexRecord> months =
+      days ? MonthIndex(*days) : std::vector<HistIndexRecord>();
+  const Result<std::string> held = FileReadAll(path);
+  const bool current = days && held && *held == BytesOf(std::span(months));
+  if (rebuild == IndexRebuild::kWhenStale && current) return Outcome::kDone;
+
+  WriteLog(suite, StatusText("Rebuilding HRBHIST.IDX..."), Echo::kYes);
+  // An index that agrees already is not written again, so a full disk cannot fail it.
+  const Status written = !days ? days.error() : current ? Status() : ReplaceRecords(path, months);
   return written ? Outcome::kDone : LogFailure(suite, written.error());
 }
 

@@ -41,6 +41,12 @@ class DayHistory {
   bool recorded_ = false;
 };
 
-Outcome RebuildMonthIndex(const Suite& suite);
+enum class IndexRebuild {
+  kAlways,
+  kWhenStale,  ///< Only when a run cut short left an index that the day records do not give.
+};
+
+/// HRBHIST.IDX, from the day records of KESTOV.HST.
+Outcome RebuildMonthIndex(const Suite& suite, IndexRebuild rebuild = IndexRebuild::kAlways);
 
 }  // namespace kestov

@@ -42,7 +42,7 @@ Outcome RunHistoryGenerator(const std::string& tail) {
   DayHistory days = DayHistory::Hold(suite);
   if (!Contains(tail, "/F") && days.HasToday()) {
     PrintLine(StatusText("Maintenance already run for today!"));
-    return Outcome::kDone;
+    return RebuildMonthIndex(suite, IndexRebuild::kWhenStale);
   }
 
   // Read once for the day's count and for following every area, however many were renumbered.
