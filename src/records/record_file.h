@@ -76,6 +76,20 @@ class RecordFile {
     return records;
   }
 
+  /// Gives each whole record to `visit` in turn, reading a few hundred at a time, so that a large
+  /// file need not be in memory whole.
+  template <typename Visit>
+  Status ForEach(Visit visit) const {
+    constexpr int kChunk = 256;
+    std::vector<Record> chunk(kChunk);
+    for (int first = 1;; first += kChunk) {
+      const Result<std::size_t> count = file_.ReadUpTo(Offset(first), Buffer(chunk.data(), kChunk));
+      if (!count) return count.error();
+      for (const Record& record : std::span(chunk).first(*count / kSize)) visit(record);
+      if (*count < kChunk * sizeof(Record)) return {};
+    }
+  }
+
   /// With `length`, only the record's first bytes are written.
   Status Write(int number, const Record& record, std::size_t length = kSize) {
     if (number < 1) return NoSuchRecord();

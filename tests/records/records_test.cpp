@@ -87,6 +87,17 @@ TEST_F(RecordsTest, AWriteThatCannotLengthenTheFileTakesBackWhatItAdded) {
   EXPECT_TRUE(file.Write(1, area));
 }
 
+TEST_F(RecordsTest, APassOverAFileSeesEveryWholeRecordOnce) {
+  Bytes counts(2 * 600 + 1);
+  for (int area = 1; area <= 600; ++area) counts.Word(2 * (area - 1), area);
+  Put("HRB/MSGBASE/MSGCOUNT.BBS", counts);
+  const auto file = *RecordFile<HostAreaMsgCounts>::Open("C:\\HRB\\MSGBASE\\MSGCOUNT.BBS");
+  std::vector<int> seen;
+  ASSERT_TRUE(file.ForEach([&seen](HostAreaMsgCounts count) { seen.push_back(count); }));
+  ASSERT_EQ(seen.size(), 600U);
+  for (int area = 1; area <= 600; ++area) EXPECT_EQ(seen[area - 1], area);
+}
+
 TEST(Records, OddEncodings) {
   KestovConfig config{};
   UpgradeRule rule{};

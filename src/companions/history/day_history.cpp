@@ -41,15 +41,21 @@ void CountCalls(const Records<HostCallerRecord>& calls, DayHistoryRecord& day) {
   }
 }
 
-void CountUsers(const Records<HostUserExtRecord>& users, DayHistoryRecord& day) {
+/// The user base may be large, so it is read a piece at a time.
+Status CountUsers(const std::string& path, DayHistoryRecord& day) {
+  const auto users = RecordFile<HostUserExtRecord>::Open(path);
+  if (!users) return users.error();
   const int today = TodayAsDays();
-  day.users = users.Count();
-  day.users_by_age = {};
-  for (const HostUserExtRecord& user : users) {
+  std::array<Long, kAgeBandCount> bands{};
+  const Status read = users->ForEach([&](const HostUserExtRecord& user) {
     const int age = user.Age(today).value_or(0);
     const auto band = std::ranges::lower_bound(kOldestInBand, age) - kOldestInBand.begin();
-    if (age >= 1 && band < kAgeBandCount) day.users_by_age[band] += 1;
-  }
+    if (age >= 1 && band < kAgeBandCount) bands[band] += 1;
+  });
+  if (!read) return read;
+  day.users = users->Count();
+  day.users_by_age = bands;
+  return {};
 }
 
 void CountFileAreas(const Records<HostFileArea>& areas, DayHistoryRecord& day) {
@@ -101,7 +107,12 @@ Outcome GatherFigures(const Suite& suite, const HostVersion& host, const LoadedM
   if (msg_areas) {
     outcome |= Count(suite, "message area information", *msg_areas, CountMsgAreas, day);
   }
-  outcome |= Gather(suite, UsersExtPath(suite), "userbase information", CountUsers, day);
+  if (const std::string users = UsersExtPath(suite); FileExists(users)) {
+    WriteLog(suite, StatusText("Reading userbase information..."), Echo::kYes);
+    if (const Status counted = CountUsers(users, day); !counted) {
+      outcome |= LogFailure(suite, counted.error());
+    }
+  }
   outcome |=
       Gather(suite, suite.HostFile(kYesterdaysCallersFile), "caller History", CountCalls, day);
   outcome |=
