@@ -1,7 +1,9 @@
 #include "support/board_test.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -165,6 +167,24 @@ void BoardTest::PutScript(std::string_view path, std::string_view body) const {
 void BoardTest::MakeFull(std::string_view path) const {
   Remove(path);
   fs::create_symlink("/dev/full", Native(path));
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit_ = limit.rlim_cur;
+  // Without this the process would be ended by the signal that comes with the failed write.
+  old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(old_limit_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler_);
 }
 
 void BoardTest::UseSampleBoard() const { ASSERT_TRUE(MakeSampleBoard({})); }
