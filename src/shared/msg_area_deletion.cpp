@@ -128,7 +128,8 @@ Outcome DeleteAreaFile(const Suite& suite, const std::string& path, MessageId de
                        MessageId missing) {
   const bool present = FileExists(path);
   if (present) {
-    if (const Status status = FileDelete(path); !status) return LogFailure(suite, status.error());
+    if (const Status status = FileDeletePatiently(path); !status)
+      return LogFailure(suite, status.error());
   }
   WriteLog(suite, suite.Text(present ? deleted : missing));
   return Outcome::kDone;
@@ -206,7 +207,8 @@ Outcome ActOnList(const Suite& suite, int max_areas, const std::string& message_
 
   Outcome outcome = CarryOut(suite, verdicts, base, *report);
   WriteLog(suite, suite.Text(msg::kDeletionEnded));
-  for (const Status& status : {report->Close(), FileDelete(suite.File(kMsgDeletionListFile))}) {
+  for (const Status& status :
+       {report->Close(), FileDeletePatiently(suite.File(kMsgDeletionListFile))}) {
     if (!status) outcome = LogFailure(suite, status.error());
   }
   return outcome;

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "shared/suite.h"
 #include "support/bytes.h"
@@ -93,6 +95,15 @@ class BoardTest : public testing::Test {
 
  private:
   std::filesystem::path root_;
+};
+
+/// Holds a file as a node's writer does, from now until `length` has passed on another thread.
+class BriefHold {
+ public:
+  BriefHold(std::string_view path, std::chrono::milliseconds length);
+
+ private:
+  std::jthread thread_;
 };
 
 /// The shell words that make a command see the built programs and the test's clock.
