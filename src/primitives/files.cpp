@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/console.h"
 #include "primitives/text.h"
 
 namespace kestov {
@@ -93,6 +94,8 @@ bool SharingWait::Pause() {
   // Uneven pauses keep the waiting nodes from all trying again in the same instant.
   static std::minstd_rand random(std::random_device{}());
   const auto pause = std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 20)(random));
+  // What the program has drawn so far stays in sight while it waits.
+  TheConsole().RefreshIfDue();
   Sleep(pause);
   waited_ += pause;
   return true;

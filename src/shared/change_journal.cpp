@@ -30,7 +30,7 @@ Status ChangeJournal::Commit() {
   held_sources_.clear();
   Status first_failure;
   for (const std::string& path : obsolete_) {
-    const Status deleted = FileDelete(path);
+    const Status deleted = FileDeletePatiently(path);
     if (first_failure) first_failure = deleted;
   }
   return first_failure;
@@ -53,8 +53,11 @@ void ChangeJournal::PutAside(const std::string& path) {
 }
 
 void ChangeJournal::RenameToFreeName(const std::string& from, const std::string& to) {
-  Do([&] { return FileRename(from, to); });
-  if (status_) undo_.emplace_back([from, to] { return FileRename(to, from); });
+  const auto rename = [](const std::string& old_name, const std::string& new_name) {
+    return Patiently([&] { return FileRename(old_name, new_name); });
+  };
+  Do([&] { return rename(from, to); });
+  if (status_) undo_.emplace_back([from, to, rename] { return rename(to, from); });
 }
 
 }  // namespace kestov
