@@ -149,6 +149,15 @@ TEST_F(UserUpgradeTest, APassCutShortIsFinishedWithOnePromotionAndOneBonusEach) 
   EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(30, 30, 30));
 }
 
+TEST_F(UserUpgradeTest, AJournalThatCannotBeWrittenStopsThePassBeforeAUserChanges) {
+  AddCaller("Ann");
+  const std::string users = Get("HRB/USERS.BBS") + Get("HRB/USERSEXT.BBS");
+  MakeFull("HRB/UPGRADE.JNL");
+  EXPECT_EQ(Do(UpgradeUsers), Outcome::kFailed);
+  EXPECT_EQ(Get("HRB/USERS.BBS") + Get("HRB/USERSEXT.BBS"), users);
+  EXPECT_THAT(Logged(), testing::Contains("? C:\\HRB\\UPGRADE.JNL: Disk is full"));
+}
+
 TEST_F(UserUpgradeTest, DoesNothingWhileSwitchedOff) {
   AddCaller("Ann");
   Configure([](Bytes& b) { b.Byte(1146, 255 - 32); });

@@ -99,15 +99,15 @@ class UpgradePass {
 
     const Result<UpgradeJournalRecord> last = journal_->Read(1);
     int first = 1;
-    if (last) {
+    if (last && last->user >= 1) {
       Log("Finishing the upgrade pass that was cut short after record ", last->user);
       if (Status finished = Finish(*last, users); !finished) return finished;
       upgraded_ = last->promoted;
       first = last->user + 1;
-    } else if (last.code() != DosErrorCode::kInputPastEnd) {
+    } else if (!last && last.code() != DosErrorCode::kInputPastEnd) {
       return last.error();
     }
-    for (int number = std::max(first, 1); number <= users.Count(); ++number) {
+    for (int number = first; number <= users.Count(); ++number) {
       Status status = Review(number, users[number - 1], extended[number - 1]);
       if (!status) return status;
     }
