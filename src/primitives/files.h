@@ -52,14 +52,14 @@ auto Patiently(Operation operation) -> decltype(operation()) {
 
 /// Like FileOpenShared, but waits a few seconds for another writer to let go.
 Result<File> FileOpenPatiently(std::string_view path, OpenMode mode);
+/// Like FileDelete, with the same wait.
+Status FileDeletePatiently(std::string_view path);
 
 // The steps below that write wait in the same way for a file that another writer holds.
 
 /// Creates an empty file, or empties the one that is there.
 Status FileCreate(std::string_view path);
-/// Like FileDelete, with that wait.
-Status FileDeletePatiently(std::string_view path);
-/// The same, but a file that is not there is no failure.
+/// Like FileDeletePatiently, but a file that is not there is no failure.
 Status FileDeleteIfPresent(std::string_view path);
 /// Copies content and stamp. An old target stays until the copy is whole. Copying a file onto
 /// itself is refused with kAccessDenied.

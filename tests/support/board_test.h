@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,9 @@ struct Step {
   std::function<void()> look;
 };
 
+/// Every file of the drive, by its path.
+using Files = std::map<std::string, std::string>;
+
 struct ProgramRun {
   int status;
   std::string output;  ///< Standard output and standard error.
@@ -58,6 +62,7 @@ class BoardTest : public testing::Test {
   /// The lines of a CR LF text file, as UTF-8. An escape character reads as "←".
   std::vector<std::string> Lines(std::string_view path) const;
   bool Exists(std::string_view path) const;
+  Files Snapshot() const;
   void Remove(std::string_view path) const;
   /// Overwrites bytes of a file, as in Patch("KESTOV/KESTOV.CFG", [](Bytes& b) { b.Byte(306, 1);
   /// }).
