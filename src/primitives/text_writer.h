@@ -15,7 +15,8 @@ class TextWriter {
  public:
   /// What callers and the sysop read is replaced, so that a failed run leaves the last good copy:
   /// kRemake for what the next run makes again, kReplace for what cannot be made again, kCreate
-  /// only for a scratch file that nobody reads after a failure.
+  /// only for a scratch file that nobody reads after a failure. A file that another writer holds is
+  /// waited for a few seconds.
   static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kRemake);
 
   template <typename... Pieces>

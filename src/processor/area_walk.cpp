@@ -1,5 +1,8 @@
 #include "processor/area_walk.h"
 
+#include <set>
+
+#include "platform/drives.h"
 #include "platform/process.h"
 #include "primitives/screen.h"
 #include "shared/host.h"
@@ -38,8 +41,9 @@ void EndAreaLine(const Totals& totals) {
   PrintLine();
 }
 
-/// At least one line, for a text that is not blank. No line holds a line break of the uploader's,
-/// which could pass for the start of another entry.
+/// At least one line, for a text that is not blank. No line holds a line break or other control
+/// character of the uploader's, which could pass for the start of another entry or act on a
+/// caller's terminal.
 std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap) {
   std::vector<std::string> lines;
   if (wrap) {
@@ -52,7 +56,7 @@ std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap
   }
   for (std::string& line : lines) {
     if (wrap && line.starts_with('\n')) line.erase(0, 1);
-    for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
+    line = PrintableText(line);
   }
   while (lines.size() > 1 && StrIsBlank(lines.back())) lines.pop_back();
   return lines;
@@ -188,7 +192,7 @@ class AreaWalk {
   /// The description as the lists show it; no lines when it has no text.
   std::vector<std::string> Lay(std::string_view stored) const {
     std::string text = StripCodes(stored, codes_);
-    if (StrIsBlank(text)) return {};
+    if (StrIsBlank(PrintableText(text))) return {};
     const int width = kListWidth - config_.description_column;
     const bool wrap = config_.Has(Further::kWrapDescriptions) &&
                       StrLength(codes_.empty() ? StrTrim(text) : TrimRight(text)) > width;
@@ -221,9 +225,16 @@ class AreaWalk {
     return {ShortDate(day ? stored.date() : Today(), config_.date_order(), '/'), day};
   }
 
-  void CompareWithDisk(const FileArea& area, int records) const {
+  void CompareWithDisk(const FileArea& area, int records) {
     if (area.path.IsCdRom() && !run_.switches.count_cd_roms) return;
-    const int on_disk = FileCount(area.DownloadDirectory()) - 1;  // One of them is FILES.BBS.
+    const std::string directory = area.DownloadDirectory();
+    if (const char drive = DriveOf(directory); !DriveIsValid(drive)) {
+      // Every area on that drive would count nothing: once is enough to say what is missing. It is
+      // said below the area's line, which is still being printed.
+      if (unset_drives_.insert(drive).second) drive_advice_ = DriveAdvice(directory);
+      return;
+    }
+    const int on_disk = FileCount(directory) - 1;  // One of them is FILES.BBS.
     if (on_disk == records) return;
     WriteLog(run_.suite, StatusText(StrFormatNumber(area.number, "Area ####"),
                                     " Count error: On disk", SignedText(on_disk),
@@ -234,6 +245,9 @@ class AreaWalk {
     writers_.side_lists.EndArea(figures);
     if (listed) writers_.lists.WriteFooter(figures);
     EndAreaLine(figures.totals);
+    if (drive_advice_) {
+      WriteLog(run_.suite, StatusText(*std::exchange(drive_advice_, {})), Echo::kYes);
+    }
     run_.DebugStatus("Area :", figures.area.HeaderPath(), " has", SignedText(figures.totals.files),
                      " files occupying", SignedText(figures.totals.kilobytes), " kbytes");
     run_figures_.totals += figures.totals;
@@ -246,6 +260,8 @@ class AreaWalk {
   const Writers& writers_;
   const std::string codes_;  ///< Empty when none are stripped.
   RunFigures run_figures_;
+  std::set<char> unset_drives_;  ///< Those already reported.
+  std::optional<std::string> drive_advice_;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
 
 Outcome LogFailure(const Suite& suite, const FileError& error) {
   WriteLog(suite, "? " + Describe(error), Echo::kYes);
+  if (const auto advice = DriveAdvice(error.path)) WriteLog(suite, "? " + *advice, Echo::kYes);
   return Outcome::kFailed;
 }
 
@@ -27,12 +28,12 @@ std::string RunHeaderLine(std::string_view title) {
   const Date today = Today();
   return Concat("-------- ", WeekdayAbbrev(WeekdayOfDays(TodayAsDays())), ' ',
                 ZeroPadded(today.day, 2), ' ', MonthAbbrev(today.month), ' ', today.year, ", ",
-                StrReplaceControls(title), kCrLf);
+                PrintableText(title), kCrLf);
 }
 
 std::string EventLine(std::string_view text) {
   // Callers' names end up here, and must not be able to start a line of their own.
-  return Concat("* ", ShortTime(Now().time), "  ", StrReplaceControls(text), kCrLf);
+  return Concat("* ", ShortTime(Now().time), "  ", PrintableText(text), kCrLf);
 }
 
 void AppendToLog(std::string_view path, std::string_view lines) {

@@ -1,33 +1,11 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "areas/file_area_board.h"
 #include "areas/file_areas/area_move.h"
-#include "areas/file_areas/move_journal.h"
+#include "shared/change_journal.h"
 
 namespace kestov {
 namespace {
 
 using namespace key;
-
-/// While it lives, every write fails from this position of its file on.
-class WriteLimit {
- public:
-  explicit WriteLimit(rlim_t position) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{position, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~WriteLimit() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit usual_{};
-};
 
 class FileAreaMoveTest : public FileAreaBoardTest {
  protected:
@@ -191,7 +169,7 @@ TEST_F(FileAreaMoveTest, AFileThatTheHostIsWritingStopsTheMove) {
 }
 
 TEST_F(FileAreaMoveTest, ASourceThatCannotBeDeletedIsReportedAndTheRestStillGo) {
-  AreaMoveJournal journal;
+  ChangeJournal journal;
   const std::string directory = "C:\\HRB\\FILEBASE\\AREA1\\";
   journal.Move(directory + "FLH00002.BBS", directory + "FLH00004.BBS");
   journal.Move(directory + "FLT00002.BBS", directory + "FLT00004.BBS");
@@ -222,7 +200,7 @@ TEST_F(FileAreaMoveTest, AWriteThatFailsAtAnyStepLeavesEverythingAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
     const FileAreaMoveResult result = [&] {
-      const WriteLimit limit(c.limit);
+      const FileSizeLimit limit(c.limit);
       return Move(c.source, c.target);
     }();
     EXPECT_THAT(result.moved.error().path, EndsWith(c.fails));

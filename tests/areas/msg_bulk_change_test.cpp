@@ -96,10 +96,22 @@ TEST_F(MsgBulkChangeTest, EveryWayOutLeavesTheAreasAlone) {
   EXPECT_THAT(ChangedOffsets(before, Get(kAreas)), IsEmpty());
 }
 
+TEST_F(MsgBulkChangeTest, BusyIndexLeavesEveryAreaAsItWas) {
+  const std::string areas = Get(kAreas);
+  const std::string index = Get(kIndex);
+  const auto node = FileOpenShared("C:\\HRB\\MESSAGES.IDX", OpenMode::kUpdate);
+  Edit({Alt('L'), kEnter, kEnter, kEnter, "r", kEnter, "40000", kEnter,
+        [] { EXPECT_THAT(Row(11), HasSubstr("MESSAGES.IDX is in use elsewhere")); }, " ",
+        Counts(0)});
+  EXPECT_EQ(Get(kAreas), areas);
+  EXPECT_EQ(Get(kIndex), index);
+  EXPECT_FALSE(Exists(kJournal));
+}
+
 TEST_F(MsgBulkChangeTest, FailedWriteIsReportedAndNeitherCountedNorIndexed) {
   const std::string areas = Get(kAreas);
   const std::string index = Get(kIndex);
-  const WritesFailFrom failing(2 * 272);
+  const FileSizeLimit failing(2 * 272);
   Edit({Alt('A'), kEnter, kEnter, kEnter, "18", kEnter,
         [] { EXPECT_THAT(Row(11), HasSubstr("Unable to write MESSAGES.HRB")); }, " ", Counts(2)});
   EXPECT_THAT(ChangedOffsets(areas, Get(kAreas)), ElementsAre(161, 272 + 161));

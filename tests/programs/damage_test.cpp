@@ -52,8 +52,6 @@ constexpr const char* kKeys[] = {
 constexpr std::pair<int, int> kMenuItems[] = {{0, 1}, {0, 3}, {0, 6}, {0, 7}, {1, 0}, {1, 1},
                                               {2, 1}, {2, 3}, {2, 5}, {3, 0}, {3, 2}, {3, 3}};
 
-using Files = std::map<std::string, std::string>;
-
 class DamageTest : public BoardTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -76,15 +74,6 @@ class DamageTest : public BoardTest, public testing::WithParamInterface<int> {
 
   int Below(std::size_t limit) {
     return static_cast<int>(random_() % std::max<std::size_t>(limit, 1));
-  }
-
-  Files Snapshot() const {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(Native(""))) {
-      const std::string path = entry.path().lexically_relative(Native(""));
-      if (entry.is_regular_file()) files[path] = Get(path);
-    }
-    return files;
   }
 
   void Restore(const Files& files) const {

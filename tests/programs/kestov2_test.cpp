@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "support/board_test.h"
 #include "support/tmux.h"
 
@@ -67,6 +69,24 @@ TEST_F(Kestov2ProgramTest, RefusesToRunWithoutTheMenuOrTheHost) {
   expect_refusal("HRB=C:/HRB KESTOV2", "This program can only be run from KSTVMENU!");
 }
 
+TEST_F(Kestov2ProgramTest, CutShortByASignalItHandsBackAsAtItsEnd) {
+  const std::string before = Config();
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    HandOver(2);
+    const Tmux tmux;
+    tmux.Start(Concat("sh -c 'echo $$ >", Native("PID").string(), "; exec KESTOV2'"));
+    ASSERT_TRUE(tmux.Shows("[General]"));
+    kill(std::stoi(Get("PID")), signal_number);
+    ASSERT_TRUE(tmux.Shows(Concat("[status ", 128 + signal_number, ']')));
+    EXPECT_THAT(ChangedOffsets(before, Config()), IsEmpty());
+    EXPECT_FALSE(Exists(kLock));
+  }
+  const ProgramRun by_hand = Run("KESTOV2");
+  EXPECT_EQ(by_hand.output, "This program can only be run from KSTVMENU!\n");
+  EXPECT_EQ(by_hand.status, 1);
+}
+
 TEST_F(Kestov2ProgramTest, GivesEachHostToolItsArgumentsAndLeavesAnotherProgramsLock) {
   Configure([](Bytes& b) {
     b.Text(1285, "  -A $HOME;X  *  ", 45).Text(1365, "-P", 45).Text(1410, "-Q >nul", 20);
@@ -92,6 +112,26 @@ TEST_F(Kestov2ProgramTest, GivesEachHostToolItsArgumentsAndLeavesAnotherPrograms
     EXPECT_EQ(Run("KESTOV2").output, output + "back in the menu\n");
     EXPECT_EQ(ByteAt(Config(), kCommandCode), 0);
     EXPECT_TRUE(Exists(kLock));
+  }
+}
+
+TEST_F(Kestov2ProgramTest, PromptsOnTheLineAfterAToolInATerminalWhetherOrNotItEndedItsLine) {
+  const Tmux tmux;
+  const struct {
+    int code;
+    std::string tool;
+    std::string script;
+    std::string last_line;
+  } cases[] = {{13, "HRBNET", "echo Imported 12", "Imported 12"},
+               {17, "HRBPACK1", "printf 'Packed 3'", "Packed 3"}};
+  for (const auto& [code, tool, script, last_line] : cases) {
+    SCOPED_TRACE(tool);
+    PutScript("HRB/" + tool + ".EXE", script);
+    HandOver(code);
+    tmux.Start("KESTOV2");
+    ASSERT_TRUE(tmux.Shows(last_line + "\nPress a key to return to KSTVMENU\n"));
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.Shows("back in the menu\n[status 0]"));
   }
 }
 

@@ -1,7 +1,9 @@
 #include "support/board_test.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +33,7 @@ class ScriptedTerminal : public Terminal {
   void Show(const Frame& /*frame*/) override {}
   void Stream(std::string_view text, Colour /*colour*/) override { script.printed += ToUtf8(text); }
   void StreamLineEnd() override { script.printed += '\n'; }
+  std::optional<int> CursorColumn() override { return std::nullopt; }
   void Bell() override { ++script.bells; }
   std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
@@ -95,9 +98,17 @@ BoardTest::BoardTest() : root_(MakeTemporaryDirectory()) {
   fs::current_path(Native("KESTOV"));
   MountDrives();
   SetClock({{2026, 12, 21}, {9, 5, 30}});
+  // A file that a test holds on purpose is held for good, so the wait for it need only be short.
+  SharingWait::SetLength(std::chrono::milliseconds(100));
   script = {};
   TheConsole() = Console(std::make_unique<ScriptedTerminal>());
 }
+
+BriefHold::BriefHold(std::string_view path, std::chrono::milliseconds length)
+    : thread_([held = FileOpenShared(path, OpenMode::kUpdate), length]() mutable {
+        EXPECT_TRUE(held) << held.error().path;
+        std::this_thread::sleep_for(length);
+      }) {}
 
 BoardTest::~BoardTest() {
   EXPECT_EQ(script.steps.size(), 0U) << "scripted steps were left over at\n" << Screen();
@@ -115,6 +126,15 @@ std::string BoardTest::Get(std::string_view path) const {
   std::ostringstream content;
   content << std::ifstream(Native(path), std::ios::binary).rdbuf();
   return content.str();
+}
+
+Files BoardTest::Snapshot() const {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(Native(""))) {
+    const std::string path = entry.path().lexically_relative(Native(""));
+    if (entry.is_regular_file()) files[path] = Get(path);
+  }
+  return files;
 }
 
 std::vector<std::string> BoardTest::Lines(std::string_view path) const {
@@ -155,6 +175,24 @@ void BoardTest::PutScript(std::string_view path, std::string_view body) const {
 void BoardTest::MakeFull(std::string_view path) const {
   Remove(path);
   fs::create_symlink("/dev/full", Native(path));
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit_ = limit.rlim_cur;
+  // Without this the process would be ended by the signal that comes with the failed write.
+  old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(old_limit_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler_);
 }
 
 void BoardTest::UseSampleBoard() const { ASSERT_TRUE(MakeSampleBoard({})); }

@@ -8,9 +8,12 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "shared/suite.h"
 #include "support/bytes.h"
@@ -34,6 +37,9 @@ struct Step {
   std::function<void()> look;
 };
 
+/// Every file of the drive, by its path.
+using Files = std::map<std::string, std::string>;
+
 struct ProgramRun {
   int status;
   std::string output;  ///< Standard output and standard error.
@@ -56,6 +62,7 @@ class BoardTest : public testing::Test {
   /// The lines of a CR LF text file, as UTF-8. An escape character reads as "←".
   std::vector<std::string> Lines(std::string_view path) const;
   bool Exists(std::string_view path) const;
+  Files Snapshot() const;
   void Remove(std::string_view path) const;
   /// Overwrites bytes of a file, as in Patch("KESTOV/KESTOV.CFG", [](Bytes& b) { b.Byte(306, 1);
   /// }).
@@ -93,6 +100,29 @@ class BoardTest : public testing::Test {
 
  private:
   std::filesystem::path root_;
+};
+
+/// While it lives, no file of this process grows past `bytes`: a write that would goes in part
+/// and then fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long old_limit_;
+  void (*old_handler_)(int);
+};
+
+/// Holds a file as a node's writer does, from now until `length` has passed on another thread.
+class BriefHold {
+ public:
+  BriefHold(std::string_view path, std::chrono::milliseconds length);
+
+ private:
+  std::jthread thread_;
 };
 
 /// The shell words that make a command see the built programs and the test's clock.

@@ -25,14 +25,15 @@ class Cleanup {
     // The area's .ASC is the header screen that the processor writes beside the header file.
     const std::string companion = BuildAreaScreenPath(directory_, area);
     const bool has_header = FileExists(header);
-    if (!has_header && FileExists(companion)) DeleteStray(companion);
     Print(StrFormatNumber(area, "Area #####"));
     if (has_header && path_is_blank) {
       PrintLine(' ', header);
       OfferToDelete(header, companion);
-    } else {
-      PrintLine(" located at ", header);
+      return;
     }
+    PrintLine(" located at ", header);
+    // The stray screen is reported under the line of the area that it belonged to.
+    if (!has_header && FileExists(companion)) DeleteStray(companion);
   }
 
   bool aborted() const { return aborted_; }
@@ -40,7 +41,7 @@ class Cleanup {
 
  private:
   void DeleteStray(const std::string& path) {
-    if (const Status deleted = FileDelete(path)) {
+    if (const Status deleted = FileDeletePatiently(path)) {
       WriteLog(suite_, Concat("CLEAN: ", path, " deleted"), Echo::kYes);
     } else {
       outcome_ = LogFailure(suite_, deleted.error());
@@ -64,7 +65,7 @@ class Cleanup {
   }
 
   void Delete(const std::string& header, const std::string& companion) {
-    Status deleted = FileDelete(header);
+    Status deleted = FileDeletePatiently(header);
     if (deleted) deleted = FileDeleteIfPresent(companion);
     PrintLine(deleted ? " Deleted" : "");
     if (!deleted) outcome_ = LogFailure(suite_, deleted.error());
