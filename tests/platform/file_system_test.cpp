@@ -76,6 +76,11 @@ TEST_F(FileSystemTest, AReplacementKeepsNameAndPermissionsOrLeavesNoTrace) {
 
   ASSERT_TRUE(FileReplace(R"(\D\OLD.TXT)", "new"));
   EXPECT_EQ(Get("d/Old.txt"), "new");
+  Result<File> remade = FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kRemake);
+  ASSERT_TRUE(remade && remade->Write(0, "remade"));
+  EXPECT_EQ(FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kUpdate).code(), kSharingConflict);
+  ASSERT_TRUE(remade->Close());
+  EXPECT_EQ(Get("d/Old.txt"), "remade");
   EXPECT_EQ(fs::status(Native("d/Old.txt")).permissions(), fs::perms(0640));
   EXPECT_EQ(Get("d/Old.$$$"), "a bystander");
   EXPECT_EQ(FileCount(R"(\D)"), 2);
