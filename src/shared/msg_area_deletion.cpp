@@ -91,18 +91,20 @@ Verdict Judge(const std::string& line, AreasByTag& tags, const OpenMessageBase& 
   return verdict;
 }
 
-/// The index without the area, ready to take the old one's place in one step. The first of a
-/// call also leaves the index as it was before the call in MESSAGES.BAK.
+/// The index without the removed areas, ready before anything is deleted to take the old one's
+/// place in one step; MESSAGES.BAK keeps the index as it was before the call.
 class IndexWithout {
  public:
-  IndexWithout(const Suite& suite, int area, bool first) : path_(suite.HostFile(kMsgIndexFile)) {
+  explicit IndexWithout(const Suite& suite) : path_(suite.HostFile(kMsgIndexFile)) {
     entries_ = Must(LoadRecords<HostMsgIndex>(path_), {Unit::kMsgdel, 37, 72});
-    std::erase_if(entries_, [area](const HostMsgIndex& entry) { return entry.area == area; });
     index_.emplace(Must(RecordFile<HostMsgIndex>::Open(path_, OpenMode::kReplace), At(67)));
-    if (first) Must(FileCopy(path_, suite.HostFile(kIndexBackupFile)), At(87));
+    Must(FileCopy(path_, suite.HostFile(kIndexBackupFile)), At(87));
   }
 
-  void TakeOver() {
+  void TakeOver(const std::vector<int>& removed) {
+    std::erase_if(entries_, [&removed](const HostMsgIndex& entry) {
+      return std::ranges::find(removed, entry.area) != removed.end();
+    });
     Must(index_->WriteAll(entries_), At(77));
     Must(index_->Close(), At(89));
   }
@@ -130,67 +132,85 @@ HostMsgArea Cleared(HostMsgArea area) {
   return area;
 }
 
-/// A node that has the file open is given a few seconds to let go.
-Outcome DeleteAreaFile(const Suite& suite, const std::string& path, MessageId deleted,
-                       MessageId missing) {
-  const bool present = FileExists(path);
-  if (present) {
-    if (const Status status = FileDeletePatiently(path); !status) {
-      return LogFailure(suite, status.error());
-    }
-  }
-  WriteLog(suite, suite.Text(present ? deleted : missing));
-  return Outcome::kDone;
-}
+/// What deleting an area's message files came to, logged later in the area's own lines.
+struct FilesDeleted {
+  std::vector<MessageId> lines;
+  std::optional<FileError> failure;
+};
 
-/// The area's tag goes last, so that until then another run finds the area and can finish it;
-/// an area whose message files cannot be deleted therefore keeps everything else.
-Outcome RemoveArea(const Suite& suite, OpenMessageBase& base, int number, bool first,
-                   TextWriter& report) {
-  const HostMsgArea area = Must(base.areas.Read(number), At(53));
-  IndexWithout index(suite, number, first);
+/// A node that has a file open is given a few seconds to let go. The text file is left alone
+/// when the header file cannot go.
+FilesDeleted DeleteAreaFiles(const std::string& message_path, int number) {
+  FilesDeleted result;
   for (const auto& [prefix, deleted, missing] :
        {std::tuple{"MH", msg::kDeletionHeadersDeleted, msg::kDeletionNoHeaders},
         {"MT", msg::kDeletionTextsDeleted, msg::kDeletionNoTexts}}) {
-    const std::string path = AreaFilePath(base.path, number, prefix);
-    if (DeleteAreaFile(suite, path, deleted, missing) != Outcome::kDone) return Outcome::kFailed;
+    const std::string path = AreaFilePath(message_path, number, prefix);
+    const bool present = FileExists(path);
+    if (present) {
+      if (const Status status = FileDeletePatiently(path); !status) {
+        result.failure = status.error();
+        return result;
+      }
+    }
+    result.lines.push_back(present ? deleted : missing);
   }
-
-  index.TakeOver();
-  WriteLog(suite, suite.Text(msg::kDeletionIndexUpdated));
-  report.Write(' ', TrimRight(area.echo_tag.text())).Tab(kReportNameColumn).Line(area.name.text());
-  Must(base.exports.Write(number, 0), At(128));
-  WriteLog(suite, suite.Text(msg::kDeletionExportReset));
-  Must(base.replies.Write(number, 0), At(136));
-  WriteLog(suite, suite.Text(msg::kDeletionReplyReset));
-  Must(base.areas.Write(number, Cleared(area)), At(97));
-  WriteLog(suite, suite.Text(msg::kDeletionRecordCleared));
-  return Outcome::kDone;
+  return result;
 }
 
-/// Gives the lines whose area could not be removed.
+/// An area's message files go first, then the index entries of every area whose files went, and
+/// the record last: until its tag is cleared another run finds the area and can finish it, and
+/// an area whose message files cannot be deleted keeps everything else. Gives the lines whose
+/// area could not be removed.
 std::vector<std::string> CarryOut(const Suite& suite, const std::vector<Verdict>& verdicts,
                                   OpenMessageBase& base, TextWriter& report) {
+  std::vector<FilesDeleted> files(verdicts.size());
+  std::vector<int> removed;
+  std::optional<IndexWithout> index;
+  if (std::ranges::any_of(verdicts, &Verdict::area_to_remove)) index.emplace(suite);
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    if (const int area = verdicts[i].area_to_remove; area != 0) {
+      files[i] = DeleteAreaFiles(base.path, area);
+      if (!files[i].failure) removed.push_back(area);
+    }
+  }
+  // One new index for the whole list, since each new index is written whole and to the disk.
+  if (!removed.empty()) index->TakeOver(removed);
+
   std::vector<std::string> still_to_do;
-  int removed = 0;
   int not_empty = 0;
-  for (const Verdict& verdict : verdicts) {
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    const Verdict& verdict = verdicts[i];
     WriteLog(suite, StatusText("Processing ", verdict.line), Echo::kYes);
     for (int area = 0; area < verdict.areas_with_messages; ++area, ++not_empty) {
       WriteLog(suite, suite.Text(msg::kDeletionNotEmpty));
     }
     if (verdict.not_found) WriteLog(suite, suite.Text(msg::kDeletionNotFound));
-    if (verdict.area_to_remove == 0) continue;
-    const bool first = removed == 0 && still_to_do.empty();
-    if (RemoveArea(suite, base, verdict.area_to_remove, first, report) == Outcome::kDone) {
-      ++removed;
-    } else {
+    const int number = verdict.area_to_remove;
+    if (number == 0) continue;
+    if (files[i].failure) {
+      for (const MessageId line : files[i].lines) WriteLog(suite, suite.Text(line));
+      LogFailure(suite, *files[i].failure);
       still_to_do.push_back(verdict.line);
+      continue;
     }
+    const HostMsgArea area = Must(base.areas.Read(number), At(53));
+    Must(base.exports.Write(number, 0), At(128));
+    Must(base.replies.Write(number, 0), At(136));
+    Must(base.areas.Write(number, Cleared(area)), At(97));
+    report.Write(' ', TrimRight(area.echo_tag.text()))
+        .Tab(kReportNameColumn)
+        .Line(area.name.text());
+    // The area's lines come in their usual order, now that all of it is done.
+    WriteLog(suite, suite.Text(msg::kDeletionIndexUpdated));
+    WriteLog(suite, suite.Text(msg::kDeletionRecordCleared));
+    for (const MessageId line : files[i].lines) WriteLog(suite, suite.Text(line));
+    WriteLog(suite, suite.Text(msg::kDeletionExportReset));
+    WriteLog(suite, suite.Text(msg::kDeletionReplyReset));
   }
   base.Close();
 
-  WriteLog(suite, Concat(removed, " message areas removed"));
+  WriteLog(suite, Concat(std::ssize(removed), " message areas removed"));
   WriteLog(suite, Concat(not_empty, " message areas not removed because not empty"));
   WriteLog(suite, Concat(std::ranges::count_if(verdicts, &Verdict::not_found),
                          " message areas not found in message base"));
