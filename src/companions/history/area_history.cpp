@@ -104,8 +104,11 @@ class MessageBase {
   std::unordered_map<std::string, int> first_with_identity_;
 };
 
-void CheckSize(const Suite& suite, int records, int max_areas) {
+/// A shrunk message base is a lasting condition, not a passing fault: the day is still stored.
+void CheckSize(const Suite& suite, int records, int max_areas,
+               const std::function<void()>& commit) {
   if (records > max_areas) {
+    commit();
     WriteLog(suite, StatusText("WARNING: Harbex Message base file has shrunk. Cannot continue"));
     throw ProgramEnd{Outcome::kFailed};
   }
@@ -115,7 +118,8 @@ void CheckSize(const Suite& suite, int records, int max_areas) {
 }
 
 /// The old history stays whole until the new one is, for it cannot be made again.
-Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base) {
+Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base,
+                  const std::function<void()>& commit) {
   const std::string path = suite.File(kMsgHistoryFile);
   // Taken before the old records are read, so that no other writer can come in between.
   Result<File> replacement = FileOpenPatiently(path, OpenMode::kReplace);
@@ -123,27 +127,32 @@ Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base) {
   Result<Records<MsgAreaHistory>> histories = Records<MsgAreaHistory>();
   if (FileExists(path)) histories = LoadRecords<MsgAreaHistory>(path);
   if (!histories) return histories.error();
-  CheckSize(suite, histories->Count(), max_areas);
+  CheckSize(suite, histories->Count(), max_areas, commit);
 
   int misses = 0;
   for (MsgAreaHistory& history : *histories) misses += base.Continue(history) ? 1 : 0;
   while (histories->Count() < max_areas) histories->push_back(base.Begin(histories->Count() + 1));
   WriteLog(suite, StatusText(misses, " message base misses occured"));
-  const Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*histories))));
-  return written ? replacement->Close() : written;
+  Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*histories))));
+  // On the disk before the day is stored, so that only the rename lies between the two.
+  if (written) written = replacement->Sync();
+  if (!written) return written;
+  commit();
+  return replacement->Close();
 }
 
 }  // namespace
 
 Result<Outcome> UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
-                                  const Records<HostMsgArea>& areas) {
+                                  const Records<HostMsgArea>& areas,
+                                  const std::function<void()>& commit) {
   const Result<HostPaths> paths = ReadHostPaths(host_config);
   if (!paths) return paths.error();
   auto counts = LoadRecords<HostAreaMsgCounts>(Concat(paths->messages, kMsgCountsFile));
   const Outcome outcome = counts ? Outcome::kDone : LogFailure(suite, counts.error());
 
   const MessageBase base(suite, max_areas, areas, std::move(counts).ValueOr({}));
-  const Status written = UpdateFile(suite, max_areas, base);
+  const Status written = UpdateFile(suite, max_areas, base, commit);
   if (!written) return written.error();
   return outcome;
 }

@@ -1,6 +1,7 @@
 // MSGBASE.HST, which follows each message area through its counts and its changes of number.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "records/host_messages.h"
@@ -11,8 +12,10 @@ namespace kestov {
 
 /// Logs what cannot be read and goes on without it. Gives the error when the history could not be
 /// stored, and leaves the old one as it was. Ends the program when the host has fewer areas than
-/// the history.
+/// the history. `commit` runs once the new history is written whole, just before it takes the old
+/// one's place.
 Result<Outcome> UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
-                                  const Records<HostMsgArea>& areas);
+                                  const Records<HostMsgArea>& areas,
+                                  const std::function<void()>& commit);
 
 }  // namespace kestov

@@ -157,15 +157,17 @@ DayHistory::DayHistory(const Suite& suite, RecordFile<DayHistoryRecord> file)
 
 bool DayHistory::HasToday() const { return IsToday(last_); }
 
-Outcome DayHistory::RecordDay(const HostVersion& host, const LoadedMsgAreas& msg_areas) {
-  DayHistoryRecord day = last_;
+Outcome DayHistory::GatherDay(const HostVersion& host, const LoadedMsgAreas& msg_areas) {
+  day_ = last_;
+  return GatherFigures(suite_, host, msg_areas, day_);
+}
+
+void DayHistory::StoreDay() {
   const int number = file_.Count() + (HasToday() ? 0 : 1);
-  const Outcome outcome = GatherFigures(suite_, host, msg_areas, day);
-  if (const Status written = file_.Write(number, day); !written) {
+  if (const Status written = file_.Write(number, day_); !written) {
     throw ProgramEnd{LogFailure(suite_, written.error())};
   }
   recorded_ = true;
-  return outcome;
 }
 
 void DayHistory::Undo() {

@@ -24,10 +24,12 @@ class DayHistory {
   static DayHistory Hold(const Suite& suite);
 
   bool HasToday() const;
-  /// Appends today's record, or writes it over the last one when that is today's already. A record
-  /// that cannot be written leaves the file as it was, is logged, and ends the program.
-  Outcome RecordDay(const HostVersion& host, const LoadedMsgAreas& msg_areas);
-  /// Takes back what RecordDay wrote, when the rest of the day's work could not be stored.
+  /// Gathers today's figures, logging each source; nothing is written yet.
+  Outcome GatherDay(const HostVersion& host, const LoadedMsgAreas& msg_areas);
+  /// Appends the gathered record, or writes it over the last one when that is today's already. A
+  /// record that cannot be written leaves the file as it was, is logged, and ends the program.
+  void StoreDay();
+  /// Takes back what StoreDay wrote, when the rest of the day's work could not be stored.
   void Undo();
 
  private:
@@ -38,6 +40,7 @@ class DayHistory {
   const std::int64_t length_;  ///< As the run found it.
   const DayHistoryRecord
       last_;  ///< The file's last record as the run found it; zero in a new file.
+  DayHistoryRecord day_{};
   bool recorded_ = false;
 };
 

@@ -47,18 +47,23 @@ Outcome RunHistoryGenerator(const std::string& tail) {
 
   // Read once for the day's count and for following every area, however many were renumbered.
   const LoadedMsgAreas msg_areas = LoadMsgAreas(suite);
-  Outcome outcome = days.RecordDay(host, msg_areas);
+  Outcome outcome = days.GatherDay(host, msg_areas);
   std::optional<DateTime> start;
-  if (!Contains(tail, "/NOM")) {
+  if (Contains(tail, "/NOM")) {
+    days.StoreDay();
+  } else {
     start = Now();
     const std::optional<std::string> host_config = BeginMessageStep(suite, msg_areas);
     if (!host_config || !*msg_areas) {
+      days.StoreDay();
       LogEnd(suite, host, start);
       return Outcome::kFailed;
     }
-    const Result<Outcome> areas =
-        UpdateAreaHistory(suite, host.max_message_areas, *host_config, **msg_areas);
-    // The day is counted in both files or in neither, so that the next run counts it once.
+    // The day is stored once the area history is written whole and just before that takes the
+    // old one's place, so that a run cut short at any moment before has counted the day in
+    // neither file, and one that fails to put it in place takes the day back.
+    const Result<Outcome> areas = UpdateAreaHistory(suite, host.max_message_areas, *host_config,
+                                                    **msg_areas, [&days] { days.StoreDay(); });
     if (!areas) {
       days.Undo();
       throw ProgramEnd{LogFailure(suite, areas.error())};
