@@ -157,6 +157,26 @@ void BoardTest::MakeFull(std::string_view path) const {
   fs::create_symlink("/dev/full", Native(path));
 }
 
+Files BoardTest::Snapshot() const {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+    const std::string path = entry.path().lexically_relative(root_);
+    if (entry.is_regular_file()) files[path] = Get(path);
+  }
+  return files;
+}
+
+void BoardTest::Restore(const Files& files) const {
+  const Files found = Snapshot();
+  for (const auto& [path, content] : found) {
+    if (!files.contains(path)) Remove(path);
+  }
+  for (const auto& [path, content] : files) {
+    const auto now = found.find(path);
+    if (now == found.end() || now->second != content) Put(path, content);
+  }
+}
+
 void BoardTest::UseSampleBoard() const { ASSERT_TRUE(MakeSampleBoard({})); }
 
 Suite BoardTest::LoadedSuite() { return RequireSuite({Unit::kMiscops, 0}); }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct Step {
   std::deque<Key> keys;
   std::function<void()> look;
 };
+
+/// Every regular file of the drive, by its path as Get() names it.
+using Files = std::map<std::string, std::string>;
 
 struct ProgramRun {
   int status;
@@ -66,6 +70,9 @@ class BoardTest : public testing::Test {
   void PutScript(std::string_view path, std::string_view body) const;
   /// Every write to this path fails as on a full disk.
   void MakeFull(std::string_view path) const;
+  Files Snapshot() const;
+  /// Leaves the drive holding just these files. Those already as given are not written again.
+  void Restore(const Files& files) const;
   /// Fills the drive with the sample board at its default size.
   void UseSampleBoard() const;
 
