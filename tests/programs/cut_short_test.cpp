@@ -147,7 +147,8 @@ TEST_P(CutShortTest, AFullDiskIsReportedLeavesEveryRecordOldOrNewAndTheNextRunFi
       EXPECT_THAT(Differences(after_, found), IsEmpty()) << "lost in silence";
     } else {
       EXPECT_EQ(cut.status, 1);
-      EXPECT_THAT(cut.output, Not(IsEmpty())) << "failed in silence";
+      // A failure is said on a line of its own that starts with "? ", or by the fatal report.
+      EXPECT_THAT(cut.output, testing::ContainsRegex("(^|\n)\\? |returned error code"));
     }
     ExpectOldOrNewThenFinished();
   });

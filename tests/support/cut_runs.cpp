@@ -243,17 +243,19 @@ std::vector<std::string> Shortened(const std::vector<std::string>& faults) {
 }  // namespace
 
 CutRun RunCut(const std::string& command, const Cut& cut) {
-  std::string output_name = fs::temp_directory_path() / "kestov-run-XXXXXX";
-  const int output = mkstemp(output_name.data());
-  unlink(output_name.c_str());
+  // A pipe, which no limit on the size of files cuts short.
+  int output[2];
+  if (pipe(output) != 0) return {127, "no pipe", {}, false};
   const std::string script = Concat("exec ", ProgramEnvironment(), ' ', command);
   const auto start = steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const int nothing = open("/dev/null", O_RDONLY);
     dup2(nothing, STDIN_FILENO);
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    dup2(output[1], STDERR_FILENO);
+    close(output[0]);
+    close(output[1]);
     if (cut.file_size_limit) {
       const rlimit limit{static_cast<rlim_t>(*cut.file_size_limit),
                          static_cast<rlim_t>(*cut.file_size_limit)};
@@ -262,6 +264,16 @@ CutRun RunCut(const std::string& command, const Cut& cut) {
     execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
     _exit(127);
   }
+  close(output[1]);
+  fcntl(output[0], F_SETFL, O_NONBLOCK);
+  std::string text;
+  const auto take_output = [&] {
+    char buffer[4096];
+    for (ssize_t got = read(output[0], buffer, sizeof buffer); got > 0;
+         got = read(output[0], buffer, sizeof buffer)) {
+      text.append(buffer, got);
+    }
+  };
   const auto deadline = start + cut.kill_after.value_or(kHung);
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
@@ -270,18 +282,13 @@ CutRun RunCut(const std::string& command, const Cut& cut) {
       waitpid(child, &status, 0);
       break;
     }
+    take_output();
     std::this_thread::sleep_for(std::min<steady_clock::duration>(deadline - steady_clock::now(),
                                                                  std::chrono::microseconds(200)));
   }
   const auto took = std::chrono::duration_cast<microseconds>(steady_clock::now() - start);
-  std::string text;
-  lseek(output, 0, SEEK_SET);
-  char buffer[4096];
-  for (ssize_t got = read(output, buffer, sizeof buffer); got > 0;
-       got = read(output, buffer, sizeof buffer)) {
-    text.append(buffer, got);
-  }
-  close(output);
+  take_output();
+  close(output[0]);
   // A program that had ended just before the kill came is not counted as killed.
   const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text, took, killed};
