@@ -147,8 +147,10 @@ TEST_P(CutShortTest, AFullDiskIsReportedLeavesEveryRecordOldOrNewAndTheNextRunFi
       EXPECT_THAT(Differences(after_, found), IsEmpty()) << "lost in silence";
     } else {
       EXPECT_EQ(cut.status, 1);
-      // A failure is said on a line of its own that starts with "? ", or by the fatal report.
-      EXPECT_THAT(cut.output, testing::ContainsRegex("(^|\n)\\? |returned error code"));
+      // A failure is said on a line that starts with "? ", by naming the full disk, or by the
+      // fatal report.
+      EXPECT_THAT(cut.output,
+                  testing::ContainsRegex("(^|\n)\\? |Disk is full|returned error code"));
     }
     ExpectOldOrNewThenFinished();
   });
