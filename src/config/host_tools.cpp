@@ -65,7 +65,8 @@ void LaunchHostTool(const Suite& suite, CommandCode code) {
   if (const Result<int> run = RunCommand(command); !run) {
     ShowOverBackdrop(suite, Concat("Cannot start ", tool->name, ": ", DosErrorText(run.code())));
   } else if (tool->PrintsResults()) {
-    PrintLine();
+    // The tool's last line may or may not have ended.
+    StartPrintedLine();
     PrintLine(suite.Text(msg::kHostToolDone));
     WaitKey();
   }

@@ -42,14 +42,16 @@ std::string WithTypedText(const Suite& suite, const std::string& job_switch, int
 
 std::string AskMailerAndAddress(const Suite& suite, std::string_view /*entry*/) {
   ShowQuestion(suite, "(I)ntermail or (F)rontdoor  :", 8);
-  bool frontdoor = false;
+  // Until I or F is pressed no mailer is chosen, and the address goes out alone.
+  std::string mailer_switch;
   for (Key key = key::kNone; key != key::kEnter;) {
-    key = OfferChoice(suite, frontdoor ? "F" : "I");
+    key = OfferChoice(suite, mailer_switch == "/FDA " ? "F" : "I");
     if (key == key::kEsc) return "";
-    if (key == 'I' || key == 'F') frontdoor = key == 'F';
+    if (key == 'I') mailer_switch = "/IMA ";
+    if (key == 'F') mailer_switch = "/FDA ";
   }
   ShowQuestion(suite, "Address  : ", 8);
-  return WithTypedText(suite, frontdoor ? "/FDA " : "/IMA ", 20, 20);
+  return WithTypedText(suite, mailer_switch, 20, 20);
 }
 
 std::string AskMsgBaseOptions(const Suite& suite, std::string_view /*entry*/) {

@@ -43,6 +43,15 @@ void Console::EndLine() {
   RefreshIfDue();
 }
 
+void Console::StartLine() {
+  if (line_length_ > 0) return EndLine();
+  if (owns_display_) {
+    if (frame_.cursor.column != 1) EndLine();
+    return;
+  }
+  if (terminal_->CursorColumn() != 1) EndLine();
+}
+
 void Console::AdvanceRow() {
   frame_.cursor.column = 1;
   if (frame_.cursor.row < viewport_bottom_) {

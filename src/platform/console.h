@@ -25,6 +25,9 @@ class Console {
   /// Text at the cursor, which moves on, wraps and scrolls the viewport.
   void Print(std::string_view text);
   void EndLine();
+  /// Ends the line unless printing would go on at the start of one. Where the terminal cannot
+  /// say what others printed on it, a line is ended.
+  void StartLine();
   /// The number of characters printed since the line began.
   int line_length() const { return line_length_; }
   void SetTextColour(Colour colour) { text_colour_ = colour; }

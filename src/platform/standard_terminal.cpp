@@ -19,6 +19,8 @@ namespace {
 // The rest of a sequence follows its Esc sooner than this; a person's next key does not.
 constexpr int kSequenceGapMilliseconds = 30;
 constexpr int kForEver = -1;
+// A terminal answers a question about its cursor at once; one that does not answer never will.
+constexpr int kPositionReportMilliseconds = 300;
 
 void Send(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -66,6 +68,19 @@ class StandardTerminal : public Terminal {
     line_ += '\n';
     mid_line_ = false;
     SendLine();
+  }
+
+  std::optional<int> CursorColumn() override {
+    if (!has_display_) return std::nullopt;
+    SendLine();
+    EnterKeyMode();  // The answer comes as input, and must be neither echoed nor held back.
+    Send("\x1B[6n");
+    for (int waited = 0; waited < kPositionReportMilliseconds; waited += kSequenceGapMilliseconds) {
+      if (const std::optional<int> column = TakePositionReport()) return column;
+      if (input_ended_) return std::nullopt;
+      Receive(kSequenceGapMilliseconds);
+    }
+    return TakePositionReport();
   }
 
   void Bell() override {
@@ -122,6 +137,26 @@ class StandardTerminal : public Terminal {
 
  private:
   void SendLine() { Send(std::exchange(line_, {})); }
+
+  /// The column of a cursor position report, Esc [ row ; column R, taken out of what was typed.
+  std::optional<int> TakePositionReport() {
+    for (std::size_t start = input_.find("\x1B["); start != std::string::npos;
+         start = input_.find("\x1B[", start + 1)) {
+      std::size_t at = start + 2;
+      const auto digits = [&] {
+        const std::size_t first = at;
+        while (at < input_.size() && input_[at] >= '0' && input_[at] <= '9') ++at;
+        return at > first && at - first <= 4;
+      };
+      if (!digits() || at >= input_.size() || input_[at++] != ';') continue;
+      const std::size_t column_start = at;
+      if (!digits() || at >= input_.size() || input_[at] != 'R') continue;
+      const int column = std::stoi(input_.substr(column_start, at - column_start));
+      input_.erase(start, at + 1 - start);
+      return column;
+    }
+    return std::nullopt;
+  }
 
   /// key::kNone when none has arrived.
   Key TakeWaitingKey() {

@@ -52,6 +52,8 @@ class Terminal {
   /// Print where the terminal's own cursor stands, leaving the rest of it alone.
   virtual void Stream(std::string_view text, Colour colour) = 0;
   virtual void StreamLineEnd() = 0;
+  /// The column, from 1, at which the terminal's own cursor stands; nothing when it cannot tell.
+  virtual std::optional<int> CursorColumn() = 0;
   virtual void Bell() = 0;
 
   /// Waits for a key. Nothing at the end of the input.

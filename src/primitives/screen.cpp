@@ -101,6 +101,8 @@ void PrintText(std::string_view text) { TheConsole().Print(text); }
 
 void EndPrintedLine() { TheConsole().EndLine(); }
 
+void StartPrintedLine() { TheConsole().StartLine(); }
+
 void PrintTab(int column) { PrintText(Blanks(column - 1 - TheConsole().line_length())); }
 
 void SetTextColour(Colour colour) { TheConsole().SetTextColour(colour); }

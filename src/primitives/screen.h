@@ -67,6 +67,8 @@ class SavedRegion {
 
 void PrintText(std::string_view text);
 void EndPrintedLine();
+/// A new line, unless the cursor already stands at the start of one, also after another program.
+void StartPrintedLine();
 
 template <typename... Pieces>
 void Print(const Pieces&... pieces) {

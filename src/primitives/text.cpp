@@ -81,10 +81,19 @@ std::string StrRemoveBlanks(std::string_view text) {
   return result;
 }
 
-std::string StrReplaceControls(std::string_view text) {
+std::string PrintableText(std::string_view text, HostColours colours) {
+  constexpr char kColourCode = '\v';
+  constexpr char kDelete = '\x7F';
+  const auto is_colour_code = [&](std::size_t at) {
+    const std::string_view code = text.substr(at, 4);
+    return colours == HostColours::kShown && code.size() == 4 && code[1] == 'b' && code[2] >= '0' &&
+           code[2] <= '9' && Contains("0123456789ABCDEF", code.substr(3, 1));
+  };
   std::string result(text);
-  std::ranges::replace_if(
-      result, [](unsigned char c) { return c < ' '; }, ' ');
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    const unsigned char c = result[i];
+    if ((c < ' ' || c == kDelete) && !(c == kColourCode && is_colour_code(i))) result[i] = ' ';
+  }
   return result;
 }
 

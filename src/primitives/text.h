@@ -57,8 +57,13 @@ void Overlay(std::string& line, int column, std::string_view field);
 
 /// Without the blanks that stand outside double quotes.
 std::string StrRemoveBlanks(std::string_view text);
-/// Every character below 32 becomes a blank.
-std::string StrReplaceControls(std::string_view text);
+/// Whether an output is shown by the host, which reads its own colour codes in it.
+enum class HostColours : bool { kNone, kShown };
+/// A text that callers or uploaders wrote, made fit to stand in a file that others read: every
+/// control character (0 to 31, and 127) becomes a blank, so that no line break, end-of-file mark
+/// or terminal sequence survives. Where the host shows the output, its colour codes (11, "b", a
+/// decimal digit and a hexadecimal one) stay. The text keeps its length, so columns stay put.
+std::string PrintableText(std::string_view text, HostColours colours = HostColours::kNone);
 std::string StrReplaceChar(std::string_view text, char from, char to);
 std::vector<std::string> SplitAtBlanks(std::string_view text);
 

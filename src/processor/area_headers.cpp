@@ -87,7 +87,7 @@ void FillTitle(HeaderLine& line, const KestovConfig& config) {
 
 void FillTopFile(HeaderLine& line, const KestovConfig& config, const TopFile& top) {
   if (!config.Has(Output::kMostDownloaded)) return;
-  line.Put(25, Fit(top.name, 12));
+  line.Put(25, Fit(PrintableText(top.name, HostColours::kShown), 12));
   line.Put(43, FormatFigure(top.downloads, "#,###"));
   line.Put(69, Fit(top.last_download, 8));
 }

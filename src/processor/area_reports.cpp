@@ -92,7 +92,8 @@ ScreenPair StartMostDownloaded(const ProcessorRun& run) {
 
 void AddMostDownloadedRow(ScreenPair& screen, const AreaFigures& figures) {
   const TopFile& top = figures.top;
-  screen.Write(kFrame, "│ "_dos, kValue, Fit(top.name.empty() ? "<Empty>" : top.name, 12));
+  screen.Write(kFrame, "│ "_dos, kValue,
+               Fit(top.name.empty() ? "<Empty>" : PrintableText(top.name), 12));
   screen.Write(kFrame, "│  "_dos, kValue, FormatFigure(top.downloads, "##,###"));
   screen.Write(kFrame, " │"_dos, kValue, FormatFigure(top.bytes, "#,###,###"));
   screen.Write(kFrame, " │"_dos, kValue, Either{"", " "}, Fit(figures.name, 39));

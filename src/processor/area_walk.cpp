@@ -38,8 +38,9 @@ void EndAreaLine(const Totals& totals) {
   PrintLine();
 }
 
-/// At least one line, for a text that is not blank. No line holds a line break of the uploader's,
-/// which could pass for the start of another entry.
+/// At least one line, for a text that is not blank. No line holds a line break or other control
+/// character of the uploader's, which could pass for the start of another entry or act on a
+/// caller's terminal.
 std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap) {
   std::vector<std::string> lines;
   if (wrap) {
@@ -52,7 +53,7 @@ std::vector<std::string> DescriptionLines(std::string text, int width, bool wrap
   }
   for (std::string& line : lines) {
     if (wrap && line.starts_with('\n')) line.erase(0, 1);
-    for (char& c : line) c = c == '\r' || c == '\n' ? ' ' : c;
+    line = PrintableText(line);
   }
   while (lines.size() > 1 && StrIsBlank(lines.back())) lines.pop_back();
   return lines;
@@ -188,7 +189,7 @@ class AreaWalk {
   /// The description as the lists show it; no lines when it has no text.
   std::vector<std::string> Lay(std::string_view stored) const {
     std::string text = StripCodes(stored, codes_);
-    if (StrIsBlank(text)) return {};
+    if (StrIsBlank(PrintableText(text))) return {};
     const int width = kListWidth - config_.description_column;
     const bool wrap = config_.Has(Further::kWrapDescriptions) &&
                       StrLength(codes_.empty() ? StrTrim(text) : TrimRight(text)) > width;

@@ -39,7 +39,7 @@ std::string Footer(const Suite& suite, std::string_view files, std::string_view 
   Overlay(lines[1], 11, files);
   Overlay(lines[1], 37, kilobytes);
   Overlay(lines[1], 68, FormatFigure(downloads, "##,###"));
-  Overlay(lines[3], 35, Fit(top.name, 12));
+  Overlay(lines[3], 35, Fit(PrintableText(top.name), 12));
   Overlay(lines[3], 53, StrFormatNumber(top.downloads, "#####"));
   return Concat(Joined(lines), ' ', kCrLf);
 }
@@ -75,7 +75,7 @@ void AppendListEntry(const KestovConfig& config, const ListedFile& file, bool mu
                      std::string& out) {
   const HostFileHeader& header = file.header;
   const std::size_t indent = config.description_column - 1;
-  out += Fit(StrReplaceControls(header.name.text()), 13);
+  out += Fit(PrintableText(header.name.text()), 13);
   if (header.IsOffline()) {
     out += config.offline_text.padded();
   } else {

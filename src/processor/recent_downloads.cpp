@@ -33,7 +33,7 @@ void WriteRow(ScreenPair& screen, const HostDownloadRecord& download) {
   const std::string bytes = StrFormatNumber(std::int64_t{download.kilobytes} * 1024, "########");
   const std::string cost = StrFormatNumber(download.cost, "#####");
   screen.Write(Blanks(kTableMargin), kFrame, "│ "_dos, ansi::kBrightGreen,
-               Fit(download.name.text(), 13));
+               Fit(PrintableText(download.name.text()), 13));
   screen.Write(kFrame, "│ "_dos, ansi::kBrightCyan, Either{"  " + bytes, ' ' + bytes + ' '},
                Blanks(4));
   screen.Write(kFrame, kBar);

@@ -24,9 +24,9 @@ void SideLists::AddUndescribed(const AreaFigures& figures, const HostFileHeader&
   if (!std::exchange(area_has_undescribed_, true)) {
     undescribed_->Line(StrFormatNumber(figures.area.number, "Area: ####"), " [", figures.name, ']');
   }
-  undescribed_->Write(" File = ", file.name.text(), ", ")
+  undescribed_->Write(" File = ", PrintableText(file.name.text()), ", ")
       .PadTo(25)
-      .Line("Uploader = ", file.uploader.empty() ? "Sysop" : file.uploader.text());
+      .Line("Uploader = ", file.uploader.empty() ? "Sysop" : PrintableText(file.uploader.text()));
 }
 
 void SideLists::EndArea(const AreaFigures& figures) {

@@ -6,10 +6,10 @@ namespace {
 constexpr int kNameWidth = 13;
 constexpr int kTextWidth = 60;
 
-/// An uploader's line break would let the rest of the description pass for another file's entry.
-std::string OnOneLine(std::string_view text) {
-  return StrReplaceChar(StrReplaceChar(text, '\r', ' '), '\n', ' ');
-}
+/// An uploader's line break would let the rest of the description pass for another file's entry,
+/// and an end-of-file mark would hide every later file from the host's listing. The host shows
+/// the list, colour codes and all.
+std::string OnOneLine(std::string_view text) { return PrintableText(text, HostColours::kShown); }
 
 }  // namespace
 

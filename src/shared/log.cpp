@@ -27,12 +27,12 @@ std::string RunHeaderLine(std::string_view title) {
   const Date today = Today();
   return Concat("-------- ", WeekdayAbbrev(WeekdayOfDays(TodayAsDays())), ' ',
                 ZeroPadded(today.day, 2), ' ', MonthAbbrev(today.month), ' ', today.year, ", ",
-                StrReplaceControls(title), kCrLf);
+                PrintableText(title), kCrLf);
 }
 
 std::string EventLine(std::string_view text) {
   // Callers' names end up here, and must not be able to start a line of their own.
-  return Concat("* ", ShortTime(Now().time), "  ", StrReplaceControls(text), kCrLf);
+  return Concat("* ", ShortTime(Now().time), "  ", PrintableText(text), kCrLf);
 }
 
 void AppendToLog(std::string_view path, std::string_view lines) {

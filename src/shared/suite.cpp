@@ -65,6 +65,10 @@ void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
   if (directory.empty()) Refuse("Cannot find KESTOV.CFG. Run KSTVMENU /SETUP");
   Print("KESTOV.CFG not in ", directory);
   if (wording == MissingConfig::kOnTwoLines) PrintLine();
+  // Without the variable, the directory came from the configuration in the current directory.
+  if (ReadEnvDirectory(kSuiteVariable).path.empty()) {
+    Refuse(" as named by KESTOV.CFG in the current directory");
+  }
   Refuse(" as specified on environment variable");
 }
 

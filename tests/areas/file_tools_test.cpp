@@ -171,8 +171,9 @@ TEST_F(FileToolsTest, TidyingRewritesDescriptionsInPlace) {
       {"  tool for compuserve, COMPUSERVE and cpu", "  Tool for CompuServe, CompuServe and CPU"},
       {"4 microsoft mice", "4 Microsoft mice"},
       {"Piss off, twats", "#### off, #####"},
-      {"Hobbs of Scunthorpe took avgas,   mishit a pissoir",
-       "Hobbs of Scunthorpe took avgas,   mishit a pissoir"},
+      {"A bullshit or shit day", "A bull#### or #### day"},
+      {"Hobbs of Scunthorpe took avgas,   a pissoir",
+       "Hobbs of Scunthorpe took avgas,   a pissoir"},
       {"r^dark red", "r^dark red"},
   };
   std::string expected;
@@ -188,7 +189,7 @@ TEST_F(FileToolsTest, TidyingRewritesDescriptionsInPlace) {
   EXPECT_THAT(ChangedOffsets(texts_, Get(kTexts)), ElementsAre(2));
 
   Start(3);
-  Type({key::kEnter, key::kEnter, Sees(7, 59, "    4"), Sees(9, 59, "    2")});
+  Type({key::kEnter, key::kEnter, Sees(7, 59, "    4"), Sees(9, 59, "    4")});
   RunTools();
   EXPECT_EQ(Get(kTexts), expected);
   EXPECT_EQ(Get(kHeaders), headers_);

@@ -135,6 +135,9 @@ TEST_F(FileJobsTest, TheCleanUpAsksOnlyAboutAreasWithoutAPath) {
   EXPECT_THAT(DirNames("C:\\HRB\\FILEBASE\\AREA1", "*"),
               ElementsAre("FL00005.ASC", "FLH00001.BBS", "FLH00003.BBS", "FLH00005.BBS",
                           "FLH00006.BBS", "FLH00007.BBS", "FLH00008.BBS"));
+  EXPECT_THAT(Screen(), HasSubstr("Area     4 located at C:\\HRB\\FILEBASE\\AREA1\\FLH00004.BBS\n"
+                                  "CLEAN: C:\\HRB\\FILEBASE\\AREA1\\FL00004.ASC deleted\n"
+                                  "Area     5 "));
   EXPECT_THAT(Screen(), HasSubstr("Processing aborted"));
   EXPECT_THAT(Screen(), Not(HasSubstr("Area     8")));
   EXPECT_THAT(Log(), HasSubstr("CLEAN: C:\\HRB\\FILEBASE\\AREA1\\FL00004.ASC deleted"));

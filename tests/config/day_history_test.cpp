@@ -102,7 +102,7 @@ TEST_F(DayHistoryTest, UserSummaryLeavesOutTheDaysOfAnEmptyBand) {
   Put("KESTOV/KESTOV.HST", Day(1011998, 10).Long(136, 4).str() + Day(2011998, 0).str() +
                                Day(3011998, 22).Long(136, 8).str());
   Put("KESTOV/HRBHIST.IDX", Month(1, 1, 1998));
-  Type({F(2), Shows(9, 41, "Least   Most Average"),
+  Type({F(2), Shows(9, 37, "    Least Most Avg" + Blanks(9)),
         Shows(10, 19, "Group 1:  1 - 20          4      8       6"), Shows(11, 41, Blanks(20)),
         Shows(16, 20, "Number of users          0     22      11")});
   DisplayUserHistory(LoadedSuite());

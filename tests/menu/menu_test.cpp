@@ -61,7 +61,8 @@ TEST_F(MenuTest, CopyOfTheConfigurationIsNeverWrittenOverTheOneItPointsTo) {
   const std::string live = Bytes(Get(kConfig)).Text(309, "C:\\LIVE\\", 45).str();
   Put(kConfig, Bytes(live).Text(0, "Old copy", 40).str());
   EXPECT_EQ(RunMenu(), Outcome::kFailed);
-  EXPECT_EQ(Printed(), "KESTOV.CFG not in C:\\LIVE\\ as specified on environment variable\n");
+  EXPECT_EQ(Printed(),
+            "KESTOV.CFG not in C:\\LIVE\\ as named by KESTOV.CFG in the current directory\n");
 
   Put("LIVE/KESTOV.CFG", live);
   Put("LIVE/KESTOV.LNG", Get("KESTOV/KESTOV.LNG"));

@@ -47,6 +47,26 @@ TEST(Text, SearchesAndCutsWithoutMindingTheEnds) {
   EXPECT_THAT(SplitLines("one\r\n\r\ntwo\nthree\x1A"), ElementsAre("one", "", "two", "three"));
 }
 
+TEST(PrintableText, BlanksControlsAndKeepsTheHostsColourCodesWhereTheyShow) {
+  struct Case {
+    std::string_view text;
+    std::string_view plain;
+    std::string_view coloured;
+  };
+  using namespace std::string_view_literals;
+  const Case cases[] = {
+      {"\x1B]52;c;aGk=\a.ZIP", " ]52;c;aGk= .ZIP", " ]52;c;aGk= .ZIP"},
+      {"a\r\nb\x1A\0c\x7F\t"sv, "a  b  c  ", "a  b  c  "},
+      {"\x80\xFF\x9B[2J", "\x80\xFF\x9B[2J", "\x80\xFF\x9B[2J"},
+      {"\vb1Eyellow \vb15bright", " b1Eyellow  b15bright", "\vb1Eyellow \vb15bright"},
+      {"\vb1e \vbx1 \vb1", " b1e  bx1  b1", " b1e  bx1  b1"},
+  };
+  for (const auto& [text, plain, coloured] : cases) {
+    EXPECT_EQ(PrintableText(text), plain);
+    EXPECT_EQ(PrintableText(text, HostColours::kShown), coloured);
+  }
+}
+
 TEST(FileNames, AreJudgedByTheDosRules) {
   for (const char* name : {R"(C:\HRB\FILES.HRB)", "c:name", R"(A.B\C.D)"}) {
     EXPECT_TRUE(FileNameValid(name)) << name;

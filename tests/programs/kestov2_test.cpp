@@ -95,6 +95,26 @@ TEST_F(Kestov2ProgramTest, GivesEachHostToolItsArgumentsAndLeavesAnotherPrograms
   }
 }
 
+TEST_F(Kestov2ProgramTest, PromptsOnTheLineAfterAToolInATerminalWhetherOrNotItEndedItsLine) {
+  const Tmux tmux;
+  const struct {
+    int code;
+    std::string tool;
+    std::string script;
+    std::string last_line;
+  } cases[] = {{13, "HRBNET", "echo Imported 12", "Imported 12"},
+               {17, "HRBPACK1", "printf 'Packed 3'", "Packed 3"}};
+  for (const auto& [code, tool, script, last_line] : cases) {
+    SCOPED_TRACE(tool);
+    PutScript("HRB/" + tool + ".EXE", script);
+    HandOver(code);
+    tmux.Start("KESTOV2");
+    ASSERT_TRUE(tmux.Shows(last_line + "\nPress a key to return to KSTVMENU\n"));
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.Shows("back in the menu\n[status 0]"));
+  }
+}
+
 TEST_F(Kestov2ProgramTest, SaysWhyAToolOrTheMenuDidNotRun) {
   const Tmux tmux;
   const auto expect_box = [&](const std::string& text, const std::string& ending) {

@@ -31,6 +31,7 @@ class ScriptedTerminal : public Terminal {
   void Show(const Frame& /*frame*/) override {}
   void Stream(std::string_view text, Colour /*colour*/) override { script.printed += ToUtf8(text); }
   void StreamLineEnd() override { script.printed += '\n'; }
+  std::optional<int> CursorColumn() override { return std::nullopt; }
   void Bell() override { ++script.bells; }
   std::string ReadLine() override { return ""; }
   void DiscardKeys() override {}
@@ -117,6 +118,15 @@ std::string BoardTest::Get(std::string_view path) const {
   return content.str();
 }
 
+Files BoardTest::Snapshot() const {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(Native(""))) {
+    const std::string path = entry.path().lexically_relative(Native(""));
+    if (entry.is_regular_file()) files[path] = Get(path);
+  }
+  return files;
+}
+
 std::vector<std::string> BoardTest::Lines(std::string_view path) const {
   const std::string content = Get(path);
   std::vector<std::string> lines;
@@ -155,15 +165,6 @@ void BoardTest::PutScript(std::string_view path, std::string_view body) const {
 void BoardTest::MakeFull(std::string_view path) const {
   Remove(path);
   fs::create_symlink("/dev/full", Native(path));
-}
-
-Files BoardTest::Snapshot() const {
-  Files files;
-  for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-    const std::string path = entry.path().lexically_relative(root_);
-    if (entry.is_regular_file()) files[path] = Get(path);
-  }
-  return files;
 }
 
 void BoardTest::Restore(const Files& files) const {

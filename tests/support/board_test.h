@@ -60,6 +60,9 @@ class BoardTest : public testing::Test {
   /// The lines of a CR LF text file, as UTF-8. An escape character reads as "←".
   std::vector<std::string> Lines(std::string_view path) const;
   bool Exists(std::string_view path) const;
+  Files Snapshot() const;
+  /// Leaves the drive holding just these files. Those already as given are not written again.
+  void Restore(const Files& files) const;
   void Remove(std::string_view path) const;
   /// Overwrites bytes of a file, as in Patch("KESTOV/KESTOV.CFG", [](Bytes& b) { b.Byte(306, 1);
   /// }).
@@ -70,9 +73,6 @@ class BoardTest : public testing::Test {
   void PutScript(std::string_view path, std::string_view body) const;
   /// Every write to this path fails as on a full disk.
   void MakeFull(std::string_view path) const;
-  Files Snapshot() const;
-  /// Leaves the drive holding just these files. Those already as given are not written again.
-  void Restore(const Files& files) const;
   /// Fills the drive with the sample board at its default size.
   void UseSampleBoard() const;
 

@@ -16,7 +16,11 @@ bool ConfirmClearing() {
   ScreenPrintAt(" Are you sure [y/N] : N ", 11, 26, colour::kWhiteOnRed);
   for (;;) {
     const Key key = UpperCaseKey(WaitKey());
-    if (key == 'Y' || key == 'N' || key == key::kEsc) return key == 'Y';
+    if (key == key::kEsc) return false;
+    if (key == 'Y' || key == 'N') {
+      ScreenPrintAt(std::string(1, static_cast<char>(key)), 11, 48, colour::kYellowOnRed);
+      return key == 'Y';
+    }
   }
 }
 

@@ -35,9 +35,10 @@ struct Layout {
 std::string_view OrDash(std::string_view text) { return text.empty() ? "-" : text; }
 
 std::string UserLine(int number, const HostUserRecord& user) {
-  return Concat(StrFormatNumber(number, "##### "), Fit(user.name.text(), 36),
-                StrFormatNumber(user.level, "#####   "), Fit(user.voice_phone.text(), 15),
-                Fit(user.data_phone.text(), 15));
+  return Concat(StrFormatNumber(number, "##### "), Fit(PrintableText(user.name.text()), 36),
+                StrFormatNumber(user.level, "#####   "),
+                Fit(PrintableText(user.voice_phone.text()), 15),
+                Fit(PrintableText(user.data_phone.text()), 15));
 }
 
 std::string FileAreaLine(int number, const HostFileArea& area) {

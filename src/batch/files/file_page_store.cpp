@@ -15,6 +15,16 @@ std::string Identity(int area, std::string_view file_name) {
   return Concat(UrlEscaped(StrUpperCase(file_name)), " of area ", area);
 }
 
+/// DOS takes these for devices, whatever the extension.
+bool IsDeviceName(std::string_view base) {
+  static constexpr std::string_view kDevices[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+  const std::string name = StrUpperCase(base);
+  const bool numbered_port = name.size() == 4 &&
+                             (name.starts_with("COM") || name.starts_with("LPT")) &&
+                             name[3] >= '1' && name[3] <= '9';
+  return numbered_port || std::ranges::find(kDevices, name) != std::end(kDevices);
+}
+
 std::string OwnerMark(std::string_view page, std::string_view identity) {
   return Concat(kMarkStart, UrlEscaped(page), " shows ", identity, " -->");
 }
@@ -47,7 +57,7 @@ FilePageStore::FilePageStore(const WebSite& site) : site_(site) {
 std::string FilePageStore::PlainName(std::string_view file_name) const {
   const std::string base = BaseName(file_name);
   const std::string page = site_.PageName(base);
-  return IsPlainFileName(base) && !site_.IsReserved(page) ? page : "";
+  return IsPlainFileName(base) && !IsDeviceName(base) && !site_.IsReserved(page) ? page : "";
 }
 
 /// Its digest makes it unlike any plain name, and it still fits into the longest path.
@@ -97,7 +107,9 @@ void FilePageStore::NamePages(std::vector<WebArea>& areas) {
   std::vector<WebFile*> files;
   for (WebArea& area : areas) {
     IdentifyFiles(area);
-    for (WebFile& file : area.files) files.push_back(&file);
+    for (WebFile& file : area.files) {
+      if (file.HasValidName()) files.push_back(&file);
+    }
   }
   LetOwnersKeepContestedPages(files);
   for (WebFile* file : files) {

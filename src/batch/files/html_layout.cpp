@@ -35,7 +35,7 @@ std::vector<std::string> HtmlLayout::DescriptionLines(std::string_view stored) c
   std::string text = StripCodes(StrTrim(stored), colour_codes_);
   if (const int limit = config_.web.description_limit; limit > 0) text = Left(text, limit);
   std::vector<std::string> lines = WrapText(text, kDescriptionWidth);
-  for (std::string& line : lines) line = StrTrim(StrReplaceControls(line));
+  for (std::string& line : lines) line = StrTrim(PrintableText(line));
   std::erase(lines, "");
   if (lines.empty()) lines.emplace_back("No description available");
   return lines;
@@ -95,9 +95,11 @@ std::string HtmlLayout::MenuRowWithoutPage(const FileArea& area) const {
 }
 
 std::string HtmlLayout::FileRow(const HtmlEntry& entry, std::string_view link_address) const {
-  const std::string name = HtmlEscaped(site_.Cased(entry.header.name.text()));
+  const std::string name = HtmlEscaped(PrintableText(site_.Cased(entry.header.name.text())));
   std::string row = Line(markup_.row.open, markup_.name_cell.open, markup_.font.open);
-  row += Indented(Link(link_address, markup_.bold.Around(name)), markup_.line_break);
+  const std::string bold_name = markup_.bold.Around(name);
+  row += Indented(link_address.empty() ? bold_name : Link(link_address, bold_name),
+                  markup_.line_break);
   row += Indented(LongDate(entry.header.uploaded.date()), markup_.line_break);
   row += Indented(SizeText(entry.header), markup_.font.close, markup_.name_cell.close);
   row += Line(markup_.spacer_cell.Around(""), markup_.text_cell.open, markup_.font.open);
@@ -129,7 +131,7 @@ std::string HtmlLayout::DownloadNotes(const HostFileHeader& header) const {
 }
 
 std::string HtmlLayout::FilePage(const FileArea& area, const HtmlEntry& entry) const {
-  const std::string name = site_.Cased(entry.header.name.text());
+  const std::string name = PrintableText(site_.Cased(entry.header.name.text()));
   const std::string_view area_name = area.record.name.text();
   const std::string& line_break = markup_.line_break;
   std::string page = Head(Concat(name, " - ", config_.web.menu_title.text()),

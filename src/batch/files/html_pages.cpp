@@ -172,8 +172,9 @@ class SiteWriter {
     std::int64_t lines = kHeadAndFootLines;
     for (const WebFile& file : web_area.files) {
       const std::string_view text = Must(texts.Description(file.header), {Unit::kHtml, 283, 285});
-      const HtmlEntry entry{file.header, layout_.DescriptionLines(text),
-                            directory + UrlEscaped(site_.Cased(file.header.name.text()))};
+      const HtmlEntry entry{
+          file.header, layout_.DescriptionLines(text),
+          file.HasValidName() ? directory + UrlEscaped(site_.Cased(file.header.name.text())) : ""};
       const std::string row = layout_.FileRow(entry, Publish(area, file, entry));
       page.WriteLines(row);
       AddToIndex(row);
@@ -188,6 +189,11 @@ class SiteWriter {
 
   /// Writes the file's own page where one is due, and gives the address that its entry links to.
   std::string Publish(const FileArea& area, const WebFile& file, const HtmlEntry& entry) const {
+    if (!file.HasValidName()) {
+      WriteLog(suite_, Concat("Area: ", SignedText(area.number), ", file ", file.header.name.text(),
+                              " listed without a link: not a valid file name"));
+      return "";
+    }
     if (file_pages_ == nullptr) return entry.download_address;
     if (full_ || file_pages_->IsDue(file)) {
       Must(file_pages_->Write(file, layout_.FilePage(area, entry)), At(379));

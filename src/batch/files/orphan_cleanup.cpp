@@ -25,14 +25,15 @@ class Cleanup {
     // The area's .ASC is the header screen that the processor writes beside the header file.
     const std::string companion = BuildAreaScreenPath(directory_, area);
     const bool has_header = FileExists(header);
-    if (!has_header && FileExists(companion)) DeleteStray(companion);
     Print(StrFormatNumber(area, "Area #####"));
     if (has_header && path_is_blank) {
       PrintLine(' ', header);
       OfferToDelete(header, companion);
-    } else {
-      PrintLine(" located at ", header);
+      return;
     }
+    PrintLine(" located at ", header);
+    // The stray screen is reported under the line of the area that it belonged to.
+    if (!has_header && FileExists(companion)) DeleteStray(companion);
   }
 
   bool aborted() const { return aborted_; }

@@ -36,7 +36,7 @@ Status SaveUploadList(const Suite& suite, const UploadList& list) {
 }
 
 std::string UploadListLine(const UploadListRecord& upload) {
-  return Concat(upload.file_name.padded(), "  ", upload.area_name.padded(), "  ",
+  return Concat(PrintableText(upload.file_name.padded()), "  ", upload.area_name.padded(), "  ",
                 StrFormatNumber(upload.downloads, "#####  "),
                 StrFormatNumber(upload.size, "#,###,###  "), DateText(upload.date));
 }

@@ -38,6 +38,10 @@ struct WebFile {
   /// When each file has a page: the page's name, and what tells this file from all others.
   std::string page = {};
   std::string identity = {};
+
+  /// A name that DOS could not hold might climb out of the download directory, or name a page
+  /// that the board's own side cannot keep: such a file is listed without a link or a page.
+  bool HasValidName() const { return FileNameValid(header.name.text()); }
 };
 
 struct WebArea {

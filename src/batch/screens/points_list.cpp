@@ -64,9 +64,9 @@ Status WriteScreens(const Suite& suite, const std::vector<Score>& ascending) {
   screen->Line(ansi::kBrightBlue, rule);
   for (std::size_t rank = 1; rank <= std::min(ascending.size(), kListedUsers); ++rank) {
     const Score& user = ascending[ascending.size() - rank];
-    screen->Line(ansi::kBrightGreen, user.name.text(), ansi::kBrightRed, TabStop{47, 61},
-                 StrFormatNumber(user.points, "########"), ansi::kBrightCyan, TabStop{65, 83},
-                 StrFormatNumber(user.upload_kilobytes, "########"));
+    screen->Line(ansi::kBrightGreen, PrintableText(user.name.text()), ansi::kBrightRed,
+                 TabStop{47, 61}, StrFormatNumber(user.points, "########"), ansi::kBrightCyan,
+                 TabStop{65, 83}, StrFormatNumber(user.upload_kilobytes, "########"));
   }
   screen->Line(ansi::kBrightBlue, rule);
   screen->Line(TabStop{50, 54}, ansi::kBrightWhite, suite.Text(msg::kGeneratedBy), ansi::kPlain);

@@ -70,7 +70,8 @@ Status WriteScreens(const Suite& suite, const std::vector<Standing>& standings) 
   screen->Line(ansi::kBrightRed, rule);
   screen->Line(ansi::kBrightYellow, suite.PaddedText(msg::kUserStatsColumns), ansi::kGreen);
   for (std::size_t row = 0; row < std::min(standings.size(), kListedUsers); ++row) {
-    screen->Write(row % 2 == 0 ? ansi::kCyan : ansi::kGreen, standings[row].name.text());
+    screen->Write(row % 2 == 0 ? ansi::kCyan : ansi::kGreen,
+                  PrintableText(standings[row].name.text()));
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
       screen->Write(kColumns[i].start,
                     StrFormatNumber(standings[row].counters[i], kColumns[i].mask));

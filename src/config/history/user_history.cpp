@@ -101,7 +101,7 @@ void ShowSummary(const Suite& suite, const DayHistory& days) {
   const Colour labels = suite.ScreenColour(4);
   const Popup box(suite.Text(msg::kUserSummaryTitle), BoxAt(48, 10, 17, 8), labels);
   const std::string words = suite.PaddedText(msg::kUserSummaryLabels);
-  ScreenPrintAt(Columns(words, 6, 29), 9, 37, labels);
+  ScreenPrintAt(Columns(words, 6, 23), 9, 37, labels);
 
   for (int band = 0; band < kAgeBandCount; ++band) {
     const std::string ages = suite.TextSlot(msg::kUserSummaryBands, band, 7);
