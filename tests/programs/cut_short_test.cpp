@@ -22,16 +22,25 @@ struct Job {
   const char* preparation = "";
   /// What the job writes about its own run, which a rerun tells differently.
   const char* report = "";
+  /// Where the job keeps what a later run has to finish. While that is on the disk, what belongs
+  /// together may be out of step: the next run puts it right.
+  const char* journal = "";
 };
 
 // Each board is large enough that most kills land while the job is writing.
 const Job kJobs[] = {
-    {"UserUpgrade", "KSTVMISC /US", {.file_areas = 4, .files = 20, .users = 3000}},
+    {"UserUpgrade",
+     "KSTVMISC /US",
+     {.file_areas = 4, .files = 20, .users = 3000},
+     "",
+     "",
+     "HRB/UPGRADE.JNL"},
     {"MsgAreaDeletion",
      "KSTVMISC /MB",
      {.files = 20, .message_areas = 600, .users = 20},
      "KSTVMISC /MB /LIS /TAG",
-     "KESTOV/MSGAREAS.DEL"},
+     "KESTOV/MSGAREAS.DEL",
+     "KESTOV/MSGDEL.TXT"},
     {"NewsPurgeAndLogTrim", "KSTVMISC /PU /TR", {.file_areas = 4, .files = 20, .users = 20}},
     {"FilesBbs", "KSTVMISC /FB", {.file_areas = 30, .files = 2500, .users = 20}},
     {"History", "KSTVHIST", {.files = 200, .message_areas = 800, .users = 200}},
@@ -88,7 +97,11 @@ class CutShortTest : public BoardTest, public testing::WithParamInterface<std::t
   /// What a run cut short left, then one more run of the job, which must end as one or two
   /// uninterrupted runs do.
   void ExpectOldOrNewThenFinished() {
-    EXPECT_THAT(MixedFiles(before_, after_, Snapshot()), IsEmpty()) << "after the cut run";
+    const Files cut = Snapshot();
+    EXPECT_THAT(MixedFiles(before_, after_, cut), IsEmpty()) << "after the cut run";
+    if (!cut.contains(job().journal)) {
+      EXPECT_THAT(OutOfStep(before_, after_, cut), IsEmpty()) << "after the cut run";
+    }
     const CutRun rerun = RunJob(job().command);
     EXPECT_EQ(rerun.status, 0) << rerun.output;
     const Files found = Compared(Snapshot());

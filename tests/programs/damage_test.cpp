@@ -158,6 +158,7 @@ TEST_P(DamageTest, AFullDiskIsReportedAndLeavesTheOldData) {
         EXPECT_THAT(Differences(wanted, found), IsEmpty()) << "lost in silence";
       }
       EXPECT_THAT(MixedFiles(before, wanted, found), IsEmpty());
+      EXPECT_THAT(OutOfStep(before, wanted, found), IsEmpty());
       Restore(wanted);
     }
   });

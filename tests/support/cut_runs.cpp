@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -209,13 +210,26 @@ std::string Sibling(const std::string& path, std::string_view name) {
   return (fs::path(path).parent_path() / name).string();
 }
 
+/// The paths that either snapshot has.
+std::set<std::string> KnownPaths(const Files& before, const Files& after) {
+  std::set<std::string> paths;
+  for (const Files* files : {&before, &after}) {
+    for (const auto& [path, content] : *files) paths.insert(path);
+  }
+  return paths;
+}
+
 /// The path of a file of this name in the same directory, whatever the case of its letters.
-std::optional<std::string> FindSibling(const Files& files, const std::string& path,
-                                       const std::string& name) {
-  const std::string directory = fs::path(path).parent_path().string();
-  for (const auto& [other, content] : files) {
-    if (fs::path(other).parent_path().string() == directory && EqualNoCase(NameOf(other), name)) {
-      return other;
+std::optional<std::string> FindSibling(const Files& before, const Files& after,
+                                       const std::string& path, const std::string& name) {
+  const fs::path directory = fs::path(path).parent_path();
+  for (const Files* files : {&before, &after}) {
+    for (auto other = files->lower_bound(directory.string());
+         other != files->end() && other->first.starts_with(directory.string()); ++other) {
+      if (fs::path(other->first).parent_path() == directory &&
+          EqualNoCase(NameOf(other->first), name)) {
+        return other->first;
+      }
     }
   }
   return {};
@@ -296,13 +310,17 @@ CutRun RunCut(const std::string& command, const Cut& cut) {
 
 std::vector<std::string> MixedFiles(const Files& before, const Files& after, const Files& found) {
   std::vector<std::string> faults;
-  Files known = before;
-  known.insert(after.begin(), after.end());
-  for (const auto& [path, content] : known) {
-    if (NameOf(path) == "KESTOV.NOW") continue;
-    const Versions file = VersionsOf(before, after, found, path);
-    JudgeFile(path, file, faults);
+  for (const std::string& path : KnownPaths(before, after)) {
+    if (NameOf(path) != "KESTOV.NOW")
+      JudgeFile(path, VersionsOf(before, after, found, path), faults);
+  }
+  return Shortened(faults);
+}
 
+std::vector<std::string> OutOfStep(const Files& before, const Files& after, const Files& found) {
+  std::vector<std::string> faults;
+  for (const std::string& path : KnownPaths(before, after)) {
+    const Versions file = VersionsOf(before, after, found, path);
     const std::string name = StrUpperCase(NameOf(path));
     if (name == "USERS.BBS") {
       const std::string other = Sibling(path, "USERSEXT.BBS");
@@ -312,7 +330,7 @@ std::vector<std::string> MixedFiles(const Files& before, const Files& after, con
       JudgeAreaIndex(path, index, file, VersionsOf(before, after, found, index), faults);
     } else if (name.ends_with(".ANS")) {
       const std::string text_name = name.substr(0, name.size() - 4) + ".ASC";
-      const auto text = FindSibling(known, path, text_name);
+      const auto text = FindSibling(before, after, path, text_name);
       const Side side = SideOf(file.found, file.before, file.after);
       const Side text_side =
           text ? SideOf(Find(found, *text), Find(before, *text), Find(after, *text)) : Side::kSame;

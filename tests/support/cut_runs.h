@@ -32,11 +32,14 @@ struct CutRun {
 CutRun RunCut(const std::string& command, const Cut& cut = {});
 
 /// What a run cut short left wrong, a line for each fault, judged against the files before the run
-/// and after an uninterrupted one. Besides each file and record being old or new, a user's two
-/// records, an area's record and its index entries, and the two files of a screen pair must come
-/// from the same side. Logs may have grown. Files found in neither are not judged here: they are
-/// work files, which the next run must not leave behind.
+/// and after an uninterrupted one: each file, or each record of a record file, must be old or new.
+/// Logs may have grown. Files found in neither are not judged here: they are work files and
+/// journals, which the next run must not leave behind.
 std::vector<std::string> MixedFiles(const Files& before, const Files& after, const Files& found);
+
+/// The things that belong together but were found from different sides: a user's two records, an
+/// area's record and its index entries, and the two files of a screen pair.
+std::vector<std::string> OutOfStep(const Files& before, const Files& after, const Files& found);
 
 /// The files in which `found` is not `wanted`, one line each. Logs and the session lock are not
 /// compared: every run adds to a log.
