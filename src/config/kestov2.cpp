@@ -1,6 +1,7 @@
 #include "config/kestov2.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "config/backdrop.h"
 #include "config/editor/config_editor.h"
@@ -11,6 +12,7 @@
 #include "config/host_tools.h"
 #include "config/schedule/post_events.h"
 #include "platform/process.h"
+#include "platform/signals.h"
 
 namespace kestov {
 namespace {
@@ -62,6 +64,9 @@ Status ClearCommandCode(const Suite& suite) {
 Outcome RunKestov2(const std::string& /*tail*/) {
   const Suite suite = LoadHandedOverSuite();
   const CommandCode code = suite.config.command_code;
+  // Cut short, the program still hands back as below, so that only the menu can start it again.
+  WriteWhenCutShort(suite.File(kConfigFile), offsetof(KestovConfig, command_code),
+                    std::string_view("\0", 1));
 
   // The menu gives up its lock before a host tool runs, so one found then is another program's.
   std::optional<SessionLock> lock;
@@ -74,6 +79,8 @@ Outcome RunKestov2(const std::string& /*tail*/) {
 
   if (const Status cleared = ClearCommandCode(suite); !cleared) {
     ShowOverBackdrop(suite, Concat("Cannot update KESTOV.CFG: ", DosErrorText(cleared.code())));
+  } else {
+    WriteWhenCutShort("", 0, "");
   }
   if (lock) lock->Release();
   ScreenClear();

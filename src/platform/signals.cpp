@@ -1,5 +1,6 @@
 #include "platform/signals.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <ctime>
 #include <tuple>
 
 #include "platform/drives.h"
@@ -23,6 +25,37 @@ volatile std::sig_atomic_t display_taken = 0;
 volatile std::sig_atomic_t redraw_wanted = 0;
 volatile std::sig_atomic_t has_file_to_remove = 0;
 std::array<char, PATH_MAX> file_to_remove;
+
+// What WriteWhenCutShort() has set up, so that the handler has only system calls to make.
+volatile std::sig_atomic_t has_bytes_to_write = 0;
+std::array<char, PATH_MAX> file_to_write;
+std::array<char, 16> bytes_to_write;
+std::size_t byte_count = 0;
+off_t byte_offset = 0;
+
+/// Takes the writer's lock as every writer does, waiting up to a second. Then the bytes go in all
+/// the same: the holder is most likely this very process, stopped while it had the file open, and
+/// a write of a few bytes tears no record.
+void WriteBytesAfterCutShort() {
+  if (has_bytes_to_write == 0) return;
+  has_bytes_to_write = 0;
+  const int saved_errno = errno;
+  const int descriptor = open(file_to_write.data(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor >= 0) {
+    struct flock whole_file {};
+    whole_file.l_type = F_WRLCK;
+    whole_file.l_whence = SEEK_SET;
+    constexpr timespec kPause{0, 20'000'000};
+    for (int attempt = 0; attempt < 50 && fcntl(descriptor, F_OFD_SETLK, &whole_file) != 0 &&
+                          (errno == EAGAIN || errno == EACCES);
+         ++attempt) {
+      nanosleep(&kPause, nullptr);
+    }
+    std::ignore = pwrite(descriptor, bytes_to_write.data(), byte_count, byte_offset);
+    close(descriptor);
+  }
+  errno = saved_errno;
+}
 
 void Send(std::string_view bytes) {
   std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -151,8 +184,20 @@ void RemoveWhenCutShort(std::string_view path) {
 }
 
 void CleanUpAfterCutShort() {
+  WriteBytesAfterCutShort();
   if (has_file_to_remove != 0) unlink(file_to_remove.data());
   has_file_to_remove = 0;
+}
+
+void WriteWhenCutShort(std::string_view path, std::int64_t offset, std::string_view bytes) {
+  has_bytes_to_write = 0;
+  if (path.empty() || bytes.size() > bytes_to_write.size()) return;
+  const Result<std::string> native = NativePath(path);
+  if (!native || native->size() >= file_to_write.size()) return;
+  file_to_write[native->copy(file_to_write.data(), native->size())] = '\0';
+  byte_count = bytes.copy(bytes_to_write.data(), bytes.size());
+  byte_offset = offset;
+  has_bytes_to_write = 1;
 }
 
 }  // namespace kestov

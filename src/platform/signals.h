@@ -1,6 +1,7 @@
 // What must be undone on every way out, signals included: the terminal's modes and the lock file.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace kestov {
@@ -21,7 +22,11 @@ bool WaitForInput(int milliseconds);
 
 /// Names the file that is removed when the program is cut short; empty for none.
 void RemoveWhenCutShort(std::string_view path);
-/// Removes that file now.
+/// Removes that file now, after writing the bytes of WriteWhenCutShort().
 void CleanUpAfterCutShort();
+
+/// Names bytes, up to 16 of them, that are written at this offset of an existing file when the
+/// program is cut short, as its normal end would write them; an empty path for none.
+void WriteWhenCutShort(std::string_view path, std::int64_t offset, std::string_view bytes);
 
 }  // namespace kestov

@@ -86,16 +86,30 @@ std::string FileNameOf(std::string_view path) {
 
 std::string BaseName(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-Result<File> FileOpenPatiently(std::string_view path, OpenMode mode) {
+namespace {
+
+/// Tries again for a few seconds while another writer holds the file.
+template <typename Attempt>
+auto Patiently(Attempt attempt) {
   constexpr int kAttempts = 500;
   // Uneven pauses keep the waiting nodes from all trying again in the same instant.
   std::random_device random;
   std::uniform_int_distribution<int> pause(1, 20);
-  for (int attempt = 1;; ++attempt) {
-    Result<File> file = FileOpenShared(path, mode);
-    if (file.code() != DosErrorCode::kSharingConflict || attempt == kAttempts) return file;
+  for (int number = 1;; ++number) {
+    auto outcome = attempt();
+    if (outcome.code() != DosErrorCode::kSharingConflict || number == kAttempts) return outcome;
     Sleep(std::chrono::milliseconds(pause(random)));
   }
+}
+
+}  // namespace
+
+Result<File> FileOpenPatiently(std::string_view path, OpenMode mode) {
+  return Patiently([&] { return FileOpenShared(path, mode); });
+}
+
+Status FileDeletePatiently(std::string_view path) {
+  return Patiently([&] { return FileDelete(path); });
 }
 
 Status FileCreate(std::string_view path) {

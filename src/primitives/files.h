@@ -28,6 +28,8 @@ std::string BaseName(std::string_view name);
 
 /// Like FileOpenShared, but waits a few seconds for another writer to let go.
 Result<File> FileOpenPatiently(std::string_view path, OpenMode mode);
+/// Like FileDelete, with the same wait.
+Status FileDeletePatiently(std::string_view path);
 
 /// Creates an empty file, or empties the one that is there.
 Status FileCreate(std::string_view path);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "primitives/screen.h"
@@ -90,22 +91,27 @@ Verdict Judge(const std::string& line, AreasByTag& tags, const OpenMessageBase& 
   return verdict;
 }
 
-/// One rewrite serves all the areas, and the new index takes the old one's place in one step.
-void DropFromIndex(const Suite& suite, const std::vector<Verdict>& verdicts) {
-  std::set<int> removed;
-  for (const Verdict& verdict : verdicts) {
-    if (verdict.area_to_remove != 0) removed.insert(verdict.area_to_remove);
+/// The index without the area, ready to take the old one's place in one step. The first of a
+/// call also leaves the index as it was before the call in MESSAGES.BAK.
+class IndexWithout {
+ public:
+  IndexWithout(const Suite& suite, int area, bool first) : path_(suite.HostFile(kMsgIndexFile)) {
+    entries_ = Must(LoadRecords<HostMsgIndex>(path_), {Unit::kMsgdel, 37, 72});
+    std::erase_if(entries_, [area](const HostMsgIndex& entry) { return entry.area == area; });
+    index_.emplace(Must(RecordFile<HostMsgIndex>::Open(path_, OpenMode::kReplace), At(67)));
+    if (first) Must(FileCopy(path_, suite.HostFile(kIndexBackupFile)), At(87));
   }
-  if (removed.empty()) return;
 
-  const std::string path = suite.HostFile(kMsgIndexFile);
-  auto entries = Must(LoadRecords<HostMsgIndex>(path), {Unit::kMsgdel, 37, 72});
-  std::erase_if(entries, [&](const HostMsgIndex& entry) { return removed.contains(entry.area); });
-  auto index = Must(RecordFile<HostMsgIndex>::Open(path, OpenMode::kReplace), At(67));
-  Must(index.WriteAll(entries), At(77));
-  Must(FileCopy(path, suite.HostFile(kIndexBackupFile)), At(87));
-  Must(index.Close(), At(89));
-}
+  void TakeOver() {
+    Must(index_->WriteAll(entries_), At(77));
+    Must(index_->Close(), At(89));
+  }
+
+ private:
+  std::string path_;
+  Records<HostMsgIndex> entries_;
+  std::optional<RecordFile<HostMsgIndex>> index_;
+};
 
 /// Levels, flags and limits stay for the next area of this number.
 HostMsgArea Cleared(HostMsgArea area) {
@@ -124,41 +130,48 @@ HostMsgArea Cleared(HostMsgArea area) {
   return area;
 }
 
+/// A node that has the file open is given a few seconds to let go.
 Outcome DeleteAreaFile(const Suite& suite, const std::string& path, MessageId deleted,
                        MessageId missing) {
   const bool present = FileExists(path);
   if (present) {
-    if (const Status status = FileDelete(path); !status) return LogFailure(suite, status.error());
+    if (const Status status = FileDeletePatiently(path); !status) {
+      return LogFailure(suite, status.error());
+    }
   }
   WriteLog(suite, suite.Text(present ? deleted : missing));
   return Outcome::kDone;
 }
 
-Outcome RemoveArea(const Suite& suite, OpenMessageBase& base, int number, TextWriter& report) {
+/// The area's tag goes last, so that until then another run finds the area and can finish it;
+/// an area whose message files cannot be deleted therefore keeps everything else.
+Outcome RemoveArea(const Suite& suite, OpenMessageBase& base, int number, bool first,
+                   TextWriter& report) {
   const HostMsgArea area = Must(base.areas.Read(number), At(53));
+  IndexWithout index(suite, number, first);
+  for (const auto& [prefix, deleted, missing] :
+       {std::tuple{"MH", msg::kDeletionHeadersDeleted, msg::kDeletionNoHeaders},
+        {"MT", msg::kDeletionTextsDeleted, msg::kDeletionNoTexts}}) {
+    const std::string path = AreaFilePath(base.path, number, prefix);
+    if (DeleteAreaFile(suite, path, deleted, missing) != Outcome::kDone) return Outcome::kFailed;
+  }
+
+  index.TakeOver();
   WriteLog(suite, suite.Text(msg::kDeletionIndexUpdated));
   report.Write(' ', TrimRight(area.echo_tag.text())).Tab(kReportNameColumn).Line(area.name.text());
+  Must(base.exports.Write(number, 0), At(128));
+  WriteLog(suite, suite.Text(msg::kDeletionExportReset));
+  Must(base.replies.Write(number, 0), At(136));
+  WriteLog(suite, suite.Text(msg::kDeletionReplyReset));
   Must(base.areas.Write(number, Cleared(area)), At(97));
   WriteLog(suite, suite.Text(msg::kDeletionRecordCleared));
-
-  Outcome outcome = DeleteAreaFile(suite, AreaFilePath(base.path, number, "MH"),
-                                   msg::kDeletionHeadersDeleted, msg::kDeletionNoHeaders);
-  outcome |= DeleteAreaFile(suite, AreaFilePath(base.path, number, "MT"),
-                            msg::kDeletionTextsDeleted, msg::kDeletionNoTexts);
-
-  Must(base.exports.Write(number, 0), At(128));
-  Must(base.replies.Write(number, 0), At(136));
-  WriteLog(suite, suite.Text(msg::kDeletionExportReset));
-  WriteLog(suite, suite.Text(msg::kDeletionReplyReset));
-  return outcome;
+  return Outcome::kDone;
 }
 
-Outcome CarryOut(const Suite& suite, const std::vector<Verdict>& verdicts, OpenMessageBase& base,
-                 TextWriter& report) {
-  // The index goes first: while an area still has its tag, another run can finish the work.
-  DropFromIndex(suite, verdicts);
-
-  Outcome outcome = Outcome::kDone;
+/// Gives the lines whose area could not be removed.
+std::vector<std::string> CarryOut(const Suite& suite, const std::vector<Verdict>& verdicts,
+                                  OpenMessageBase& base, TextWriter& report) {
+  std::vector<std::string> still_to_do;
   int removed = 0;
   int not_empty = 0;
   for (const Verdict& verdict : verdicts) {
@@ -168,8 +181,12 @@ Outcome CarryOut(const Suite& suite, const std::vector<Verdict>& verdicts, OpenM
     }
     if (verdict.not_found) WriteLog(suite, suite.Text(msg::kDeletionNotFound));
     if (verdict.area_to_remove == 0) continue;
-    outcome |= RemoveArea(suite, base, verdict.area_to_remove, report);
-    ++removed;
+    const bool first = removed == 0 && still_to_do.empty();
+    if (RemoveArea(suite, base, verdict.area_to_remove, first, report) == Outcome::kDone) {
+      ++removed;
+    } else {
+      still_to_do.push_back(verdict.line);
+    }
   }
   base.Close();
 
@@ -177,7 +194,16 @@ Outcome CarryOut(const Suite& suite, const std::vector<Verdict>& verdicts, OpenM
   WriteLog(suite, Concat(not_empty, " message areas not removed because not empty"));
   WriteLog(suite, Concat(std::ranges::count_if(verdicts, &Verdict::not_found),
                          " message areas not found in message base"));
-  return outcome;
+  return still_to_do;
+}
+
+/// The list is gone once every area on it is; else it keeps what a later run still has to do.
+Status SettleList(const Suite& suite, const std::vector<std::string>& still_to_do) {
+  const std::string path = suite.File(kMsgDeletionListFile);
+  if (still_to_do.empty()) return FileDelete(path);
+  std::string text;
+  for (const std::string& line : still_to_do) text += Concat(line, "\r\n");
+  return FileReplace(path, text);
 }
 
 void WriteReportHead(TextWriter& report, const Suite& suite) {
@@ -192,7 +218,8 @@ Outcome ActOnList(const Suite& suite, int max_areas, const std::string& message_
   OpenMessageBase base(suite, message_path);
   const auto lines = LoadTextFile(suite.File(kMsgDeletionListFile));
   if (!lines) return LogFailure(suite, lines.error());
-  auto report = TextWriter::Open(suite.File(kReportFile));
+  // Beside the old report, which stays until the run is over.
+  auto report = TextWriter::Open(suite.File(kReportFile), OpenMode::kReplace);
   if (!report) return LogFailure(suite, report.error());
   WriteReportHead(*report, suite);
   WriteLog(suite, suite.Text(msg::kDeletionStarted));
@@ -204,9 +231,14 @@ Outcome ActOnList(const Suite& suite, int max_areas, const std::string& message_
   std::vector<Verdict> verdicts;
   for (const std::string& line : *lines) verdicts.push_back(Judge(line, tags, base));
 
-  Outcome outcome = CarryOut(suite, verdicts, base, *report);
+  const std::vector<std::string> still_to_do = CarryOut(suite, verdicts, base, *report);
+  Outcome outcome = Outcome::kDone;
+  if (!still_to_do.empty()) {
+    outcome = Outcome::kFailed;
+    WriteLog(suite, suite.Text(msg::kDeletionListKept));
+  }
   WriteLog(suite, suite.Text(msg::kDeletionEnded));
-  for (const Status& status : {report->Close(), FileDelete(suite.File(kMsgDeletionListFile))}) {
+  for (const Status& status : {report->Close(), SettleList(suite, still_to_do)}) {
     if (!status) outcome = LogFailure(suite, status.error());
   }
   return outcome;

@@ -12,8 +12,9 @@ namespace kestov {
 /// In the suite directory: an echo tag to a line.
 inline constexpr std::string_view kMsgDeletionListFile = "MSGDEL.TXT";
 
-/// Clears the screen, and deletes the list once it has been acted on. MESSAGES.BAK keeps the index
-/// as it was before the call. The message path ends in a backslash; a host without a
+/// Clears the screen, and deletes the list once every area on it is gone; one whose message files
+/// could not be deleted stays whole and on the list. MESSAGES.BAK keeps the index as it was
+/// before the call. The message path ends in a backslash; a host without a
 /// configuration has none, and loses no area.
 Outcome DeleteMsgAreas(const Suite& suite, int max_message_areas, const std::string& message_path);
 

@@ -38,6 +38,7 @@ class MsgAreaBoard : public BoardTest {
  protected:
   static constexpr const char* kAreas = "HRB/MESSAGES.HRB";
   static constexpr const char* kIndex = "HRB/MESSAGES.IDX";
+  static constexpr const char* kJournal = "HRB/MSGINDEX.JNL";
 
   MsgAreaBoard() {
     SetHostMaxima(20, 12);

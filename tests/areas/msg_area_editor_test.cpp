@@ -293,6 +293,40 @@ TEST_F(MsgAreaEditorTest, FailedSaveIsReportedAndCanBeTriedAgain) {
   EXPECT_EQ(ByteAt(Get(kIndex), 14), 3);
 }
 
+TEST_F(MsgAreaEditorTest, BusyIndexIsNamedAndNothingIsWrittenUntilItIsFree) {
+  // Area 3 was saved by a run that ended before its index copy was written.
+  SetArea(3, {{131, Word(900)}});
+  Put(kJournal, "3\r\n");
+  const std::string areas = Get(kAreas);
+  const std::string index = Get(kIndex);
+  std::optional<Result<File>> node(FileOpenShared("C:\\HRB\\MESSAGES.IDX", OpenMode::kUpdate));
+  const Step refused = [&] {
+    EXPECT_THAT(Row(11), HasSubstr("MESSAGES.IDX is in use elsewhere, so nothing was saved"));
+    EXPECT_EQ(Get(kAreas), areas);
+    EXPECT_EQ(Get(kIndex), index);
+    EXPECT_EQ(Get(kJournal), "3\r\n");
+  };
+  Edit({kDown, kEnter, kDown, kDown, kDown, " ", kEnter, kEsc, kEnter, refused, " ", Browsing(),
+        [&] { node.reset(); }, kEnter, kEsc, AsksToSave(), kEnter});
+  EXPECT_THAT(ChangedOffsets(areas, Get(kAreas)), ElementsAre(272 + 120));
+  // Records 1 and 3 belong to areas 2 and 3.
+  EXPECT_THAT(ChangedOffsets(index, Get(kIndex)), ElementsAre(14, 126 + 15, 126 + 16));
+  EXPECT_FALSE(Exists(kJournal));
+}
+
+TEST_F(MsgAreaEditorTest, SaveCutShortBetweenTheFilesIsFinishedAtTheNextStart) {
+  SetArea(2, {{120, Byte(5)}, {218, "Q"}});
+  SetArea(3, {{131, Word(900)}});
+  const std::string areas = Get(kAreas);
+  const std::string index =
+      With(With(Get(kIndex), {{14, Byte(5)}, {36, "Q"}}, 0), {{15, Word(900)}}, 126);
+  Put(kJournal, "2\r\n3\r\n");
+  Edit({Browsing()});
+  EXPECT_EQ(Get(kAreas), areas);
+  EXPECT_THAT(ChangedOffsets(index, Get(kIndex)), IsEmpty());
+  EXPECT_FALSE(Exists(kJournal));
+}
+
 TEST_F(MsgAreaEditorTest, ShortFileEndsAtItsLastWholeRecord) {
   const std::string before = Get(kAreas).substr(0, 3 * 272 + 250);
   Put(kAreas, before);

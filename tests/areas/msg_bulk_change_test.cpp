@@ -96,6 +96,18 @@ TEST_F(MsgBulkChangeTest, EveryWayOutLeavesTheAreasAlone) {
   EXPECT_THAT(ChangedOffsets(before, Get(kAreas)), IsEmpty());
 }
 
+TEST_F(MsgBulkChangeTest, BusyIndexLeavesEveryAreaAsItWas) {
+  const std::string areas = Get(kAreas);
+  const std::string index = Get(kIndex);
+  const auto node = FileOpenShared("C:\\HRB\\MESSAGES.IDX", OpenMode::kUpdate);
+  Edit({Alt('L'), kEnter, kEnter, kEnter, "r", kEnter, "40000", kEnter,
+        [] { EXPECT_THAT(Row(11), HasSubstr("MESSAGES.IDX is in use elsewhere")); }, " ",
+        Counts(0)});
+  EXPECT_EQ(Get(kAreas), areas);
+  EXPECT_EQ(Get(kIndex), index);
+  EXPECT_FALSE(Exists(kJournal));
+}
+
 TEST_F(MsgBulkChangeTest, FailedWriteIsReportedAndNeitherCountedNorIndexed) {
   const std::string areas = Get(kAreas);
   const std::string index = Get(kIndex);

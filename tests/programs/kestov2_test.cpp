@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "support/board_test.h"
 #include "support/tmux.h"
 
@@ -65,6 +67,24 @@ TEST_F(Kestov2ProgramTest, RefusesToRunWithoutTheMenuOrTheHost) {
   expect_refusal("KESTOV2", "Unable to locate Harbex system directory.");
   Remove("KESTOV/KESTOV.CFG");
   expect_refusal("HRB=C:/HRB KESTOV2", "This program can only be run from KSTVMENU!");
+}
+
+TEST_F(Kestov2ProgramTest, CutShortByASignalItHandsBackAsAtItsEnd) {
+  const std::string before = Config();
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    HandOver(2);
+    const Tmux tmux;
+    tmux.Start(Concat("sh -c 'echo $$ >", Native("PID").string(), "; exec KESTOV2'"));
+    ASSERT_TRUE(tmux.Shows("[General]"));
+    kill(std::stoi(Get("PID")), signal_number);
+    ASSERT_TRUE(tmux.Shows(Concat("[status ", 128 + signal_number, ']')));
+    EXPECT_THAT(ChangedOffsets(before, Config()), IsEmpty());
+    EXPECT_FALSE(Exists(kLock));
+  }
+  const ProgramRun by_hand = Run("KESTOV2");
+  EXPECT_EQ(by_hand.output, "This program can only be run from KSTVMENU!\n");
+  EXPECT_EQ(by_hand.status, 1);
 }
 
 TEST_F(Kestov2ProgramTest, GivesEachHostToolItsArgumentsAndLeavesAnotherProgramsLock) {

@@ -1,5 +1,8 @@
 #include "shared/msg_area_deletion.h"
 
+#include <array>
+#include <cstdio>
+
 #include "support/board_test.h"
 
 namespace kestov {
@@ -49,25 +52,41 @@ class MsgAreaDeletionTest : public BoardTest {
   }
 
   std::string Log() const { return ToUtf8(Get("KESTOV/KESTOV.LOG")); }
+
+  /// The host's files as removing these areas in one run leaves them.
+  static std::map<std::string, std::string> AfterRemoving(std::map<std::string, std::string> files,
+                                                          std::initializer_list<int> areas) {
+    Bytes cleared(272, 'U');
+    cleared.Counted(0, "", 30).Counted(31, "", 75).Counted(107, "", 12).Byte(120, 0);
+    cleared.Counted(162, "", 50).Byte(213, 0).Long(214, 0).Text(218, "A0");
+    cleared.Text(223, std::string(35, '\0'));
+    std::string& index = files["HRB/MESSAGES.IDX"];
+    files["HRB/MESSAGES.BAK"] = index;
+    for (const int area : areas) {
+      files["HRB/MESSAGES.HRB"].replace((area - 1) * 272, 272, cleared);
+      files["HRB/MSGBASE/MSGEXPRT.BBS"][area - 1] = 0;
+      files["HRB/MSGBASE/MSGREPLY.BBS"][area - 1] = 0;
+      for (const char* kind : {"MH", "MT"}) {
+        std::array<char, 40> name{};
+        std::snprintf(name.data(), name.size(), "HRB/MSGBASE/AREA%d/%s%05d.BBS",
+                      (area - 1) / 100 + 1, kind, area);
+        files.erase(name.data());
+      }
+      for (std::size_t entry = 0; entry < index.size();) {
+        if (WordAt(index, entry) == area) {
+          index.erase(entry, 63);
+        } else {
+          entry += 63;
+        }
+      }
+    }
+    return files;
+  }
 };
 
 TEST_F(MsgAreaDeletionTest, ChangesExactlyWhatBelongsToTheRemovedAreas) {
-  auto expected = HostFiles();
+  const auto expected = AfterRemoving(HostFiles(), {7, 150});
   EXPECT_EQ(Delete("twin\r\nTAG150\nTAG150\r\n"), Outcome::kDone);
-
-  Bytes cleared(272, 'U');
-  cleared.Counted(0, "", 30).Counted(31, "", 75).Counted(107, "", 12).Byte(120, 0);
-  cleared.Counted(162, "", 50).Byte(213, 0).Long(214, 0).Text(218, "A0");
-  cleared.Text(223, std::string(35, '\0'));
-  for (const int area : {7, 150}) {
-    expected["HRB/MESSAGES.HRB"].replace((area - 1) * 272, 272, cleared);
-    expected["HRB/MSGBASE/MSGEXPRT.BBS"][area - 1] = 0;
-    expected["HRB/MSGBASE/MSGREPLY.BBS"][area - 1] = 0;
-  }
-  expected["HRB/MESSAGES.BAK"] = std::exchange(expected["HRB/MESSAGES.IDX"], Index({1, 2, 3}));
-  for (const char* file : {"1/MH00007", "1/MT00007", "2/MH00150"}) {
-    expected.erase(Concat("HRB/MSGBASE/AREA", file, ".BBS"));
-  }
   EXPECT_TRUE(HostFiles() == expected);
 
   const std::vector<std::string> report = Lines("KESTOV/MSGAREAS.DEL");
@@ -80,6 +99,22 @@ TEST_F(MsgAreaDeletionTest, ChangesExactlyWhatBelongsToTheRemovedAreas) {
   EXPECT_FALSE(Exists("KESTOV/MSGDEL.TXT"));
 }
 
+TEST_F(MsgAreaDeletionTest, AnAreaWhoseFilesAreHeldStaysWholeAndListedForTheNextRun) {
+  const auto after_first_run = AfterRemoving(HostFiles(), {150});
+  std::optional<Result<File>> node(
+      FileOpenShared("C:\\HRB\\MSGBASE\\AREA1\\MH00007.BBS", OpenMode::kUpdate));
+  EXPECT_EQ(Delete("twin\r\nTAG150\r\n"), Outcome::kFailed);
+  EXPECT_THAT(Log(), HasSubstr("MH00007.BBS: Sharing conflict"));
+  EXPECT_TRUE(HostFiles() == after_first_run);
+  EXPECT_EQ(Get("KESTOV/MSGDEL.TXT"), "twin\r\n");
+
+  node.reset();
+  EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, "C:\\HRB\\MSGBASE\\"), Outcome::kDone);
+  EXPECT_TRUE(HostFiles() == AfterRemoving(after_first_run, {7}));
+  EXPECT_FALSE(Exists("KESTOV/MSGDEL.TXT"));
+  EXPECT_THAT(Lines("KESTOV/MSGAREAS.DEL").back(), " Twin" + Blanks(43) + "Area 7");
+}
+
 TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
   const auto before = HostFiles();
   EXPECT_EQ(Delete("\r\n TAG3\r\n;TAG3\r\nTAG3 \r\nTAG\r\nTAG150\r\n", 149), Outcome::kDone);
@@ -88,6 +123,7 @@ TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
 }
 
 TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKeepsTheList) {
+  Put("KESTOV/MSGAREAS.DEL", "the last report");
   const auto expect_fatal = [this](int statement) {
     const auto before = HostFiles();
     EXPECT_THAT(
@@ -95,6 +131,7 @@ TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKee
         testing::Throws<FatalFileError>(testing::Field(&FatalFileError::statement, statement)));
     EXPECT_TRUE(HostFiles() == before) << statement;
     EXPECT_TRUE(Exists("KESTOV/MSGDEL.TXT"));
+    EXPECT_EQ(Get("KESTOV/MSGAREAS.DEL"), "the last report");
   };
   for (const auto& [file, statement] : {std::pair{"C:\\HRB\\MESSAGES.HRB", 29},
                                         {"C:\\HRB\\MSGBASE\\MSGREPLY.BBS", 35},
@@ -127,10 +164,6 @@ TEST_F(MsgAreaDeletionTest, WithoutAHostConfigurationStrayCountsAreNotBelieved) 
 TEST_F(MsgAreaDeletionTest, ReportsWhatItCouldNotDo) {
   EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, ""), Outcome::kDone);
   EXPECT_THAT(Printed(), HasSubstr("There is no MSGDEL.TXT"));
-
-  const auto writer = FileOpenShared("C:\\HRB\\MSGBASE\\AREA1\\MH00007.BBS", OpenMode::kUpdate);
-  EXPECT_EQ(Delete("TWIN"), Outcome::kFailed);
-  EXPECT_THAT(Log(), HasSubstr("MH00007.BBS: Sharing conflict"));
 
   MakeFull("KESTOV/MSGAREAS.DEL");
   EXPECT_EQ(Delete("TAG3"), Outcome::kFailed);

@@ -1,6 +1,8 @@
 #include "areas/message_areas/msg_area_file.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "areas/message_areas/msg_index.h"
 #include "shared/program.h"
@@ -34,7 +36,14 @@ MsgAreaFile::MsgAreaFile(const Suite& suite, int host_maximum)
     : suite_(suite),
       file_(OpenAreas(suite)),
       highest_(std::max(std::min(host_maximum, file_.Count()), 1)),
-      area_(Read(number_)) {}
+      journal_(suite),
+      area_(Read(number_)) {
+  // A save that was cut short is finished before anything else; a busy index waits for the next.
+  // Without an index there is nothing to finish, and browsing needs none.
+  if (!journal_.pending().empty() && FileExists(suite.HostFile(kMsgIndexFile))) {
+    std::ignore = Store({}, true);
+  }
+}
 
 HostMsgArea& MsgAreaFile::Edit() {
   changed_ = true;
@@ -42,10 +51,9 @@ HostMsgArea& MsgAreaFile::Edit() {
 }
 
 Status MsgAreaFile::Save() {
-  if (Status written = file_.Write(number_, area_); !written) return written;
-  UpdateMsgIndex(suite_, {{number_, area_}});
-  changed_ = false;
-  return {};
+  const MsgBulkResult stored = Store({{number_, area_}}, true);
+  if (stored.status) changed_ = false;
+  return stored.status;
 }
 
 void MsgAreaFile::GoTo(int number) {
@@ -68,22 +76,43 @@ MsgBulkResult MsgAreaFile::ChangeAll(const MsgAreaSelection& selection,
   // All is read before anything is written, so that a fatal read leaves the index in step.
   MsgAreasByNumber areas;
   for (int number = selection.first; number <= std::min(selection.last, highest_); ++number) {
-    const HostMsgArea area = Must(file_.Read(number), kOnBulkRead);
-    if (selection.HasGroupOf(area)) areas.emplace(number, area);
+    HostMsgArea area = Must(file_.Read(number), kOnBulkRead);
+    if (!selection.HasGroupOf(area)) continue;
+    change.apply(area);
+    areas.emplace(number, area);
+  }
+  const MsgBulkResult result = Store(areas, change.in_index);
+  GoTo(number_);
+  return result;
+}
+
+MsgBulkResult MsgAreaFile::Store(const MsgAreasByNumber& areas, bool in_index) {
+  MsgBulkResult result;
+  std::optional<RecordFile<HostMsgIndex>> index;
+  if (in_index) {
+    auto opened = OpenMsgIndex(suite_);
+    if (!opened) return {0, opened.error()};
+    index = *std::move(opened);
+    std::set<int> numbers;
+    for (const auto& entry : areas) numbers.insert(entry.first);
+    if (!numbers.empty() && !(result.status = journal_.Note(numbers))) return result;
   }
 
-  MsgBulkResult result;
-  auto next = areas.begin();
-  for (; next != areas.end(); ++next) {
-    change.apply(next->second);
-    result.status = file_.Write(next->first, next->second);
+  for (const auto& [number, area] : areas) {
+    result.status = file_.Write(number, area);
     if (!result.status) break;
     ++result.changed;
   }
-  areas.erase(next, areas.end());
 
-  if (change.in_index && !areas.empty()) UpdateMsgIndex(suite_, std::move(areas));
-  GoTo(number_);
+  if (index) {
+    // From the file, which also knows what a write that failed has left.
+    MsgAreasByNumber stored;
+    for (const int number : journal_.pending()) {
+      if (number <= file_.Count()) stored.emplace(number, Read(number));
+    }
+    UpdateMsgIndex(*index, std::move(stored));
+    journal_.Clear();
+  }
   return result;
 }
 

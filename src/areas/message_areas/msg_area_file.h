@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/message_areas/msg_index.h"
 #include "records/host_messages.h"
 #include "shared/suite.h"
 
@@ -48,7 +49,8 @@ class MsgAreaFile {
   HostMsgArea& Edit();
   /// The working copy keeps its changes, but no longer counts as changed.
   void DeclineSave() { changed_ = false; }
-  /// Writes the working copy and its index copies. After a failure it still counts as changed.
+  /// Writes the working copy and its index copies. After a failure it still counts as changed;
+  /// when the index is busy, nothing is written.
   Status Save();
   /// Drops the working copy for that of an area from 1 to highest().
   void GoTo(int number);
@@ -57,13 +59,19 @@ class MsgAreaFile {
   HostMsgArea Read(int number) const;
   /// The first area in use from `first` on whose name or echo tag holds this text in capitals.
   std::optional<int> Find(std::string_view text, int first) const;
-  /// Changes the stored areas, and then reads the working copy again.
+  /// Changes the stored areas, and then reads the working copy again. When the change reaches
+  /// the index and the index is busy, nothing is written.
   MsgBulkResult ChangeAll(const MsgAreaSelection& selection, const MsgAreaChange& change);
 
  private:
+  /// Writes these areas, and with `in_index` brings their index copies in step, together with
+  /// those of any save that was cut short. The index is open before the first write.
+  MsgBulkResult Store(const MsgAreasByNumber& areas, bool in_index);
+
   const Suite& suite_;
   RecordFile<HostMsgArea> file_;
   int highest_;
+  MsgIndexJournal journal_;
   int number_ = 1;
   HostMsgArea area_;
   bool changed_ = false;

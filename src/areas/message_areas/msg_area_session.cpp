@@ -47,7 +47,7 @@ void MsgAreaSession::GoTo(int number) {
 
 bool MsgAreaSession::Save() {
   const Status saved = file_.Save();
-  if (!saved) ReportMsgAreaWrite(saved.error());
+  if (!saved) ReportMsgAreaWrite(suite_, saved.error());
   return static_cast<bool>(saved);
 }
 
@@ -90,8 +90,11 @@ void MsgAreaSession::ShowExports(AddressPicking mode) {
   DrawValues();
 }
 
-void ReportMsgAreaWrite(const FileError& error) {
-  ShowMessageBox(Concat("Unable to write ", kMsgAreasFile, ": ", DosErrorText(error.code)));
+void ReportMsgAreaWrite(const Suite& suite, const FileError& error) {
+  const std::string file = FileNameOf(error.path);
+  ShowMessageBox(error.code == DosErrorCode::kSharingConflict
+                     ? Concat(file, ' ', suite.Text(msg::kMsgAreaFileBusy))
+                     : Concat("Unable to write ", file, ": ", DosErrorText(error.code)));
 }
 
 }  // namespace kestov

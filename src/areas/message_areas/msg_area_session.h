@@ -44,7 +44,7 @@ class MsgAreaSession {
   MsgAddressLists addresses_;
 };
 
-/// Tells the sysop that MESSAGES.HRB could not be written, and waits for a key.
-void ReportMsgAreaWrite(const FileError& error);
+/// Tells the sysop which file of a save could not be written, or was busy, and waits for a key.
+void ReportMsgAreaWrite(const Suite& suite, const FileError& error);
 
 }  // namespace kestov

@@ -88,7 +88,7 @@ void MsgBulkChange::Run(const MsgBulkAction& action) {
   ShowStatusLine(Concat("Updating message areas in groups ", selection_.manager_groups));
   ScreenRefresh();
   const MsgBulkResult result = file_.ChangeAll(selection_, *change);
-  if (!result.status) ReportMsgAreaWrite(result.status.error());
+  if (!result.status) ReportMsgAreaWrite(suite_, result.status.error());
   ShowStatusLine(Concat(result.changed, " Areas changed. Press a key"));
   WaitKey();
 }
