@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -127,6 +128,33 @@ bool IsGrownLog(const Versions& log) {
   return has_first(old) || has_first(log.after.value_or(""));
 }
 
+/// The index entries of each area, in order.
+std::map<int, std::vector<std::string>> IndexEntries(const Content& index) {
+  std::map<int, std::vector<std::string>> entries;
+  for (int i = 0; i < RecordCount(index, 63); ++i) {
+    const std::string entry = *RecordOf(index, 63, i);
+    entries[WordAt(entry, 0)].push_back(entry);
+  }
+  return entries;
+}
+
+/// The host keeps the index in an order of its own, so an entry has no place to be judged by: each
+/// area's entries are old or new together.
+void JudgeIndex(const std::string& path, const Versions& index, std::vector<std::string>& faults) {
+  auto old_entries = IndexEntries(index.before);
+  auto new_entries = IndexEntries(index.after);
+  auto found_entries = IndexEntries(index.found);
+  std::set<int> areas;
+  for (const auto* entries : {&old_entries, &new_entries, &found_entries}) {
+    for (const auto& [area, records] : *entries) areas.insert(area);
+  }
+  for (const int area : areas) {
+    if (found_entries[area] != old_entries[area] && found_entries[area] != new_entries[area]) {
+      faults.push_back(Concat(path, " entries of area ", area, " are neither old nor new"));
+    }
+  }
+}
+
 void JudgeFile(const std::string& path, const Versions& file, std::vector<std::string>& faults) {
   if (IsLog(path)) {
     if (!IsGrownLog(file)) faults.push_back(Concat(path, " is cut or mixed"));
@@ -144,6 +172,7 @@ void JudgeFile(const std::string& path, const Versions& file, std::vector<std::s
                             file.before.value_or("").size(), ", new ",
                             file.after.value_or("").size(), ")"));
   }
+  if (EqualNoCase(NameOf(path), "MESSAGES.IDX")) return JudgeIndex(path, file, faults);
   const int count = std::max({RecordCount(file.before, size), RecordCount(file.after, size),
                               RecordCount(file.found, size)});
   for (int index = 0; index < count; ++index) {
@@ -169,16 +198,6 @@ void JudgeRecordPair(const std::string& path, const std::string& other_path, con
                               other_path, "'s is ", SideName(other_side)));
     }
   }
-}
-
-/// The index entries of each area, in order.
-std::map<int, std::vector<std::string>> IndexEntries(const Content& index) {
-  std::map<int, std::vector<std::string>> entries;
-  for (int i = 0; i < RecordCount(index, 63); ++i) {
-    const std::string entry = *RecordOf(index, 63, i);
-    entries[WordAt(entry, 0)].push_back(entry);
-  }
-  return entries;
 }
 
 void JudgeAreaIndex(const std::string& areas_path, const std::string& index_path,
@@ -241,15 +260,18 @@ std::vector<std::string> Shortened(const std::vector<std::string>& faults) {
   std::map<std::string, int> alike;
   std::vector<std::string> shortened;
   for (const std::string& fault : faults) {
-    std::string kind = fault;
-    if (const std::size_t at = kind.find(" record "); at != std::string::npos) {
-      const std::size_t digits = at + 8;
-      kind.replace(digits, kind.find_first_not_of("0123456789", digits) - digits, "#");
+    std::string kind;
+    for (const char c : fault) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        kind += c;
+      } else if (!kind.ends_with('#')) {
+        kind += '#';
+      }
     }
     if (++alike[kind] <= kNamed) shortened.push_back(fault);
   }
   for (const auto& [kind, count] : alike) {
-    if (count > kNamed) shortened.push_back(Concat("(", count, " records in all: ", kind, ")"));
+    if (count > kNamed) shortened.push_back(Concat("(", count, " in all: ", kind, ")"));
   }
   return shortened;
 }
