@@ -11,7 +11,14 @@ need() {
     dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || sudo=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages. Ask whoever is root on this machine to run:" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
@@ -21,7 +28,10 @@ need() {
 # build DIRECTORY [CMAKE OPTION...]
 build() {
   need g++ cmake ninja-build
-  cmake -S . -B "$1" -G Ninja "${@:2}" >/dev/null
+  # A directory configured before, also by hand with another generator, keeps its generator.
+  local generator=(-G Ninja)
+  [[ ! -f $1/CMakeCache.txt ]] || generator=()
+  cmake -S . -B "$1" "${generator[@]}" "${@:2}" >/dev/null
   cmake --build "$1" -j "$jobs"
 }
 

@@ -14,10 +14,15 @@ namespace {
 Suite LoadBatchSuite() {
   for (const std::string_view variable : {kSuiteVariable, kHostVariable}) {
     const EnvDirectory directory = ReadEnvDirectory(variable);
-    if (directory.drive_is_invalid) Refuse("Drive " + Left(directory.path, 2) + " is invalid!");
+    if (directory.drive_is_invalid) {
+      Refuse("Drive " + Left(directory.path, 2) + " is invalid!", directory.path);
+    }
   }
   std::optional<Suite> suite = LoadSuite({Unit::kKstvmisc, 94, 96});
-  if (!suite) Refuse("? KESTOV configuration file not found");
+  if (!suite) {
+    Refuse("? KESTOV configuration file not found",
+           Concat(ReadEnvDirectory(kSuiteVariable).path, kConfigFile));
+  }
 
   const std::string language_file = suite->File(kLanguageFile);
   suite->messages = Messages(language_file, {Unit::kKstvmisc, 833});

@@ -27,6 +27,7 @@ struct Location {
 struct Drives {
   std::map<char, fs::path> roots;
   Location current;
+  bool from_start_directory = false;
 };
 
 /// Where drives are nested, the innermost one holds the path.
@@ -55,7 +56,10 @@ Drives ReadDrives() {
     const fs::path root = fs::canonical(value, error);
     if (!error && fs::is_directory(root, error)) drives.roots[letter] = root;
   }
-  if (!any_set && !start.empty()) drives.roots['C'] = start;
+  if (!any_set && !start.empty()) {
+    drives.roots['C'] = start;
+    drives.from_start_directory = true;
+  }
 
   // A child must see the same drives wherever it is started.
   for (const auto& [letter, root] : drives.roots) setenv(variable(letter).c_str(), root.c_str(), 1);
@@ -107,6 +111,16 @@ std::string Spell(const Location& location) {
 void MountDrives() { Mounted() = ReadDrives(); }
 
 bool DriveIsValid(char letter) { return Mounted().roots.contains(UpperCase(letter)); }
+
+char DriveOf(std::string_view path) { return Parse(path).drive; }
+
+std::optional<std::string> DriveRoot(char letter) {
+  const auto root = Mounted().roots.find(UpperCase(letter));
+  if (root == Mounted().roots.end()) return std::nullopt;
+  return root->second.string();
+}
+
+bool DrivesFromStartDirectory() { return Mounted().from_start_directory; }
 
 std::string DirCurrent() { return Spell(Mounted().current) + '\\'; }
 

@@ -17,6 +17,15 @@ void MountDrives();
 
 bool DriveIsValid(char letter);
 
+/// The letter of the drive that a DOS path lies on: the one it names, or else the current one.
+char DriveOf(std::string_view path);
+
+/// The native directory that is the drive's root. Nothing for a drive that is not valid.
+std::optional<std::string> DriveRoot(char letter);
+
+/// True when no drive was set, so that C:\ is the directory in which the program started.
+bool DrivesFromStartDirectory();
+
 /// The current drive and directory in upper case, ending in a backslash.
 std::string DirCurrent();
 

@@ -210,6 +210,11 @@ Status File::Write(std::int64_t position, std::string_view bytes) {
   return {};
 }
 
+Status File::SetLength(std::int64_t length) {
+  if (ftruncate(descriptor_, length) == 0) return {};
+  return SystemError(errno, path_);
+}
+
 DateTime File::Stamp() const { return ToLocalTime(InfoOf(descriptor_).st_mtime); }
 
 Status File::SetStamp(const DateTime& stamp) {

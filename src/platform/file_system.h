@@ -37,6 +37,8 @@ class File {
   /// Reads until the buffer is full or the file ends, and gives the number of bytes.
   Result<std::size_t> ReadUpTo(std::int64_t position, std::span<char> buffer) const;
   Status Write(std::int64_t position, std::string_view bytes);
+  /// Cuts the file to `length` bytes, or lengthens it with zeros.
+  Status SetLength(std::int64_t length);
 
   DateTime Stamp() const;
   Status SetStamp(const DateTime& stamp);

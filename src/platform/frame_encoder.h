@@ -11,6 +11,7 @@ namespace kestov {
 struct DisplaySize {
   int rows = kScreenRows;
   int columns = kScreenColumns;
+  bool operator==(const DisplaySize&) const = default;
 };
 
 /// Only what differs from `shown`, which is nothing when the display's content is unknown.

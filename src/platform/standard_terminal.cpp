@@ -36,6 +36,23 @@ DisplaySize MeasureDisplay() {
   return {size.ws_row, size.ws_col};
 }
 
+// The status line is row 24; row 25 holds nothing that a screen needs.
+constexpr DisplaySize kSmallestDisplay{24, kScreenColumns};
+
+bool IsLargeEnough(DisplaySize size) {
+  return size.rows >= kSmallestDisplay.rows && size.columns >= kSmallestDisplay.columns;
+}
+
+/// Stands in for the picture, which would be cut off, until the window is made larger. Its lines
+/// are short enough for any window.
+std::string TooSmallNotice(DisplaySize size) {
+  const auto dimensions = [](DisplaySize of) {
+    return std::to_string(of.columns) + 'x' + std::to_string(of.rows);
+  };
+  return "\x1B[0m\x1B[H\x1B[2JThis window is " + dimensions(size) + ".\r\nMake it at least " +
+         dimensions(kSmallestDisplay) + ".\r\nCtrl-C ends.\r\n";
+}
+
 int LastRowInUse(const Frame& frame, int display_rows) {
   const auto is_visible = [](const Cell& cell) {
     return cell.character != ' ' || (cell.colour & 0x70) != 0;
@@ -50,10 +67,19 @@ class StandardTerminal : public Terminal {
   bool HasDisplay() const override { return has_display_; }
 
   void Show(const Frame& frame) override {
-    if (TakeRedrawRequest()) shown_.reset();
+    if (TakeRedrawRequest()) ForgetDisplay();
     EnterKeyMode();  // An echoed key would spoil the picture.
     NoteDisplayTaken();
-    Send(EncodeFrame(shown_, frame, MeasureDisplay()));
+    wanted_ = frame;
+    const DisplaySize display = MeasureDisplay();
+    if (!IsLargeEnough(display)) {
+      if (notice_ != display) Send(TooSmallNotice(display));
+      shown_.reset();
+      notice_ = display;
+      return;
+    }
+    notice_.reset();
+    Send(EncodeFrame(shown_, frame, display));
     shown_ = frame;
   }
 
@@ -90,13 +116,16 @@ class StandardTerminal : public Terminal {
   std::optional<Key> ReadKey() override {
     SendLine();
     for (;;) {
-      if (const Key key = TakeWaitingKey(); key != key::kNone) return key;
-      if (input_ended_) return std::nullopt;
-      if (TakeRedrawRequest() && shown_) {
-        const Frame frame = *shown_;
-        shown_.reset();
-        Show(frame);
+      if (TakeRedrawRequest() && wanted_) {
+        ForgetDisplay();
+        Show(*wanted_);
       }
+      if (notice_) {
+        input_.clear();  // Keys pressed at a picture that cannot be seen would act blindly.
+      } else if (const Key key = TakeWaitingKey(); key != key::kNone) {
+        return key;
+      }
+      if (input_ended_) return std::nullopt;
       Receive(kForEver);
     }
   }
@@ -114,6 +143,7 @@ class StandardTerminal : public Terminal {
   bool TakeKeyIfWaiting(Key key) override {
     EnterKeyMode();
     if (input_.empty()) Receive(0);
+    if (notice_) input_.clear();
     const std::optional<DecodedKey> next = DecodeKey(input_);
     if (!next || next->key != key) return false;
     input_.erase(0, next->length);
@@ -128,6 +158,8 @@ class StandardTerminal : public Terminal {
   void Release() override {
     if (mid_line_) StreamLineEnd();
     RestoreTerminal();
+    wanted_.reset();
+    if (std::exchange(notice_, std::nullopt)) Send("\x1B[H\x1B[2J");
     if (!shown_) return;
     const int last_row = LastRowInUse(*shown_, MeasureDisplay().rows);
     Send(last_row == 0 ? EncodeMove({1, 1}) : EncodeMove({last_row, 1}) + '\n');
@@ -137,6 +169,12 @@ class StandardTerminal : public Terminal {
 
  private:
   void SendLine() { Send(std::exchange(line_, {})); }
+
+  /// After a resize or a resume the display holds what the terminal made of it.
+  void ForgetDisplay() {
+    shown_.reset();
+    notice_.reset();
+  }
 
   /// The column of a cursor position report, Esc [ row ; column R, taken out of what was typed.
   std::optional<int> TakePositionReport() {
@@ -183,6 +221,10 @@ class StandardTerminal : public Terminal {
 
   const bool has_display_ = isatty(STDOUT_FILENO) != 0;
   std::optional<Frame> shown_;
+  /// The frame to show, also while the window is too small to show it.
+  std::optional<Frame> wanted_;
+  /// The size of the window that the notice in place of the picture speaks of.
+  std::optional<DisplaySize> notice_;
   std::string line_;
   bool mid_line_ = false;
   std::string input_;

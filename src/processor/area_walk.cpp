@@ -1,5 +1,8 @@
 #include "processor/area_walk.h"
 
+#include <set>
+
+#include "platform/drives.h"
 #include "platform/process.h"
 #include "primitives/screen.h"
 #include "shared/host.h"
@@ -222,9 +225,16 @@ class AreaWalk {
     return {ShortDate(day ? stored.date() : Today(), config_.date_order(), '/'), day};
   }
 
-  void CompareWithDisk(const FileArea& area, int records) const {
+  void CompareWithDisk(const FileArea& area, int records) {
     if (area.path.IsCdRom() && !run_.switches.count_cd_roms) return;
-    const int on_disk = FileCount(area.DownloadDirectory()) - 1;  // One of them is FILES.BBS.
+    const std::string directory = area.DownloadDirectory();
+    if (const char drive = DriveOf(directory); !DriveIsValid(drive)) {
+      // Every area on that drive would count nothing: once is enough to say what is missing. It is
+      // said below the area's line, which is still being printed.
+      if (unset_drives_.insert(drive).second) drive_advice_ = DriveAdvice(directory);
+      return;
+    }
+    const int on_disk = FileCount(directory) - 1;  // One of them is FILES.BBS.
     if (on_disk == records) return;
     WriteLog(run_.suite, StatusText(StrFormatNumber(area.number, "Area ####"),
                                     " Count error: On disk", SignedText(on_disk),
@@ -235,6 +245,9 @@ class AreaWalk {
     writers_.side_lists.EndArea(figures);
     if (listed) writers_.lists.WriteFooter(figures);
     EndAreaLine(figures.totals);
+    if (drive_advice_) {
+      WriteLog(run_.suite, StatusText(*std::exchange(drive_advice_, {})), Echo::kYes);
+    }
     run_.DebugStatus("Area :", figures.area.HeaderPath(), " has", SignedText(figures.totals.files),
                      " files occupying", SignedText(figures.totals.kilobytes), " kbytes");
     run_figures_.totals += figures.totals;
@@ -247,6 +260,8 @@ class AreaWalk {
   const Writers& writers_;
   const std::string codes_;  ///< Empty when none are stripped.
   RunFigures run_figures_;
+  std::set<char> unset_drives_;  ///< Those already reported.
+  std::optional<std::string> drive_advice_;
 };
 
 }  // namespace

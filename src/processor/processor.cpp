@@ -12,7 +12,8 @@ namespace {
 std::string GetEnvPath(std::string_view variable) {
   const EnvDirectory directory = ReadEnvDirectory(variable);
   if (directory.drive_is_invalid) {
-    Refuse(Concat("Environment variable ", variable, " contains an invalid drive letter"));
+    Refuse(Concat("Environment variable ", variable, " contains an invalid drive letter"),
+           directory.path);
   }
   return directory.path;
 }
@@ -22,7 +23,8 @@ Suite LoadProcessorSuite() {
   if (!suite) {
     TonePlay(Tune::kRefused);
     SetTextColour(colour::kLightRed);
-    Refuse(StatusText("Configuration file not Found"));
+    Refuse(StatusText("Configuration file not Found"),
+           Concat(ReadEnvDirectory(kSuiteVariable).path, kConfigFile));
   }
   if (suite->directory.empty()) suite->directory = DirCurrent();
   if (suite->host_directory.empty()) suite->host_directory = DirCurrent();
@@ -82,6 +84,7 @@ void ReportFatalError(const FatalFileError& fatal, const Suite* suite) {
   PrintLine(StatusText("Last file operation was on file '", FileNameOf(fatal.error.path), "' at '",
                        fatal.Directory(), '\''));
   log(Concat(fatal.CodeLine(), " (", DosErrorText(fatal.error.code), ')'));
+  if (const auto advice = DriveAdvice(fatal.error.path)) log(StatusText(*advice));
   PrintSupportAdvice();
   PrintLine();
   PrintEnvironmentStrings();

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -75,20 +76,38 @@ class RecordFile {
     return records;
   }
 
+  /// Gives each whole record to `visit` in turn, reading a few hundred at a time, so that a large
+  /// file need not be in memory whole.
+  template <typename Visit>
+  Status ForEach(Visit visit) const {
+    constexpr int kChunk = 256;
+    std::vector<Record> chunk(kChunk);
+    for (int first = 1;; first += kChunk) {
+      const Result<std::size_t> count = file_.ReadUpTo(Offset(first), Buffer(chunk.data(), kChunk));
+      if (!count) return count.error();
+      for (const Record& record : std::span(chunk).first(*count / kSize)) visit(record);
+      if (*count < kChunk * sizeof(Record)) return {};
+    }
+  }
+
   /// With `length`, only the record's first bytes are written.
   Status Write(int number, const Record& record, std::size_t length = kSize) {
     if (number < 1) return NoSuchRecord();
-    return file_.Write(Offset(number), BytesOf(record).substr(0, length));
+    return WriteAt(Offset(number), BytesOf(record).substr(0, length));
   }
 
   /// Writes consecutive records from number `first` on, in one go.
   Status WriteAll(std::span<const Record> records, int first = 1) {
     if (first < 1) return NoSuchRecord();
-    return file_.Write(Offset(first), BytesOf(records));
+    return WriteAt(Offset(first), BytesOf(records));
   }
 
   /// After the last whole record.
   Status Append(const Record& record) { return Write(Count() + 1, record); }
+
+  std::int64_t Length() const { return file_.Length(); }
+  /// Gives the file back a length that it had, taking away what was added since.
+  Status CutBack(std::int64_t length) { return file_.SetLength(length); }
 
   /// Reads a record, lets `change` alter it, and writes it back.
   template <typename Change>
@@ -105,6 +124,15 @@ class RecordFile {
   static constexpr std::int64_t kSize = sizeof(Record);
 
   static std::int64_t Offset(int number) { return (number - 1) * kSize; }
+
+  /// A write that lengthens the file and fails, on a full disk say, takes back what it added, so
+  /// that no torn record is left at the end for every later reader to stumble on.
+  Status WriteAt(std::int64_t offset, std::string_view bytes) {
+    const std::int64_t length = file_.Length();
+    Status written = file_.Write(offset, bytes);
+    if (!written && offset + std::ssize(bytes) > length) std::ignore = file_.SetLength(length);
+    return written;
+  }
   static std::span<char> Buffer(Record* records, std::size_t count) {
     return {reinterpret_cast<char*>(records), count * sizeof(Record)};
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/code_page.h"
+#include "platform/drives.h"
 #include "platform/process.h"
 #include "primitives/files.h"
 #include "primitives/numbers.h"
@@ -38,6 +40,7 @@ void ShowFatalReport(const FatalFileError& fatal) {
   PrintLine(StatusText("Last file operation was on file ", FileNameOf(fatal.error.path), " at '",
                        fatal.Directory(), '\''));
   PrintLine(fatal.CodeLine(), "  (", DosErrorText(fatal.error.code), ')');
+  if (const auto advice = DriveAdvice(fatal.error.path)) PrintLine(StatusText(*advice));
   PrintSupportAdvice();
   Locate({std::max(CursorPosition().row, kEnvironmentRow), 1});
   PrintEnvironmentStrings();
@@ -58,6 +61,22 @@ void PrintEnvironmentStrings() {
 
 std::string Describe(const FileError& error) {
   return Concat(error.path, ": ", DosErrorText(error.code));
+}
+
+std::optional<std::string> DriveAdvice(std::string_view path) {
+  const char drive = DriveOf(path);
+  const std::string variable = Concat(kDriveVariablePrefix, drive);
+  const std::optional<std::string> root = DriveRoot(drive);
+  if (!root) {
+    return Concat("Drive ", drive, ": has no directory. Set ", variable, " to the one that is ",
+                  drive, ":\\");
+  }
+  const std::string directory = DirectoryOf(path);
+  if (!DrivesFromStartDirectory() || directory.empty() || DirectoryExists(directory)) {
+    return std::nullopt;
+  }
+  return Concat("No ", variable, " is set, so ", drive, ":\\ is the directory started in, ",
+                FromUtf8(*root));
 }
 
 }  // namespace kestov

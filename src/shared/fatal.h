@@ -1,7 +1,9 @@
 // The one fatal path for a file operation that must succeed.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/result.h"
@@ -87,5 +89,10 @@ void PrintEnvironmentStrings();
 
 /// "C:\HRB\FILES.HRB: Disk is full", for a failure that does not end the program.
 std::string Describe(const FileError& error);
+
+/// When the drives are what keeps a DOS path out of reach, the line that says which variable to
+/// set: the path lies on a drive that has no directory, or, with no drive set, its directory is
+/// missing from the one in which the program started.
+std::optional<std::string> DriveAdvice(std::string_view path);
 
 }  // namespace kestov

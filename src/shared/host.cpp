@@ -6,6 +6,7 @@
 #include "primitives/numbers.h"
 #include "records/host_system.h"
 #include "records/record_file.h"
+#include "shared/fatal.h"
 #include "shared/log.h"
 
 namespace kestov {
@@ -30,9 +31,16 @@ Result<HostVersion> ReadHostVersion(std::string_view host_directory) {
 }
 
 HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version) {
-  const HostVersion host = ReadHostVersion(host_directory).ValueOr({});
+  Result<HostVersion> read = ReadHostVersion(host_directory);
+  const bool was_read = static_cast<bool>(read);
+  const HostVersion host = std::move(read).ValueOr({});
   if (!host.IsSupported()) {
     TonePlay(Tune::kRefused);
+    // No version can be read from a directory that the drives do not reach.
+    if (!was_read && DriveAdvice(host_directory)) {
+      Refuse(StatusText("Unable to locate Harbex system directory ", host_directory),
+             host_directory);
+    }
     Refuse(StatusText("KESTOV requires Harbex version ", least_version));
   }
   return host;

@@ -20,6 +20,7 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
 
 Outcome LogFailure(const Suite& suite, const FileError& error) {
   WriteLog(suite, "? " + Describe(error), Echo::kYes);
+  if (const auto advice = DriveAdvice(error.path)) WriteLog(suite, "? " + *advice, Echo::kYes);
   return Outcome::kFailed;
 }
 

@@ -14,6 +14,12 @@ void Refuse(std::string_view line) {
   throw ProgramEnd{Outcome::kFailed};
 }
 
+void Refuse(std::string_view line, std::string_view path) {
+  PrintLine(line);
+  if (const auto advice = DriveAdvice(path)) PrintLine(*advice);
+  throw ProgramEnd{Outcome::kFailed};
+}
+
 int RunMain(int argc, const char* const* argv,
             const std::function<Outcome(const std::string&)>& program) {
   ReserveStandardHandles();

@@ -23,6 +23,8 @@ struct ProgramEnd {
 
 /// Prints the line and ends the program with status 1.
 [[noreturn]] void Refuse(std::string_view line);
+/// The same, for a DOS path out of reach, and adds which variable to set when the drives are why.
+[[noreturn]] void Refuse(std::string_view line, std::string_view path);
 
 /// Runs the program on its command tail, puts the terminal back, and gives the exit status.
 int RunMain(int argc, const char* const* argv,

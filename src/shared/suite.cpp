@@ -67,9 +67,9 @@ void RefuseMissingConfig(const std::string& directory, MissingConfig wording) {
   if (wording == MissingConfig::kOnTwoLines) PrintLine();
   // Without the variable, the directory came from the configuration in the current directory.
   if (ReadEnvDirectory(kSuiteVariable).path.empty()) {
-    Refuse(" as named by KESTOV.CFG in the current directory");
+    Refuse(" as named by KESTOV.CFG in the current directory", directory);
   }
-  Refuse(" as specified on environment variable");
+  Refuse(" as specified on environment variable", directory);
 }
 
 void RequireHostDirectory(const std::string& host_directory) {

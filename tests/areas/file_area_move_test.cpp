@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "areas/file_area_board.h"
 #include "areas/file_areas/area_move.h"
 #include "areas/file_areas/move_journal.h"
@@ -10,24 +6,6 @@ namespace kestov {
 namespace {
 
 using namespace key;
-
-/// While it lives, every write fails from this position of its file on.
-class WriteLimit {
- public:
-  explicit WriteLimit(rlim_t position) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{position, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~WriteLimit() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit usual_{};
-};
 
 class FileAreaMoveTest : public FileAreaBoardTest {
  protected:
@@ -222,7 +200,7 @@ TEST_F(FileAreaMoveTest, AWriteThatFailsAtAnyStepLeavesEverythingAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
     const FileAreaMoveResult result = [&] {
-      const WriteLimit limit(c.limit);
+      const FileSizeLimit limit(c.limit);
       return Move(c.source, c.target);
     }();
     EXPECT_THAT(result.moved.error().path, EndsWith(c.fails));

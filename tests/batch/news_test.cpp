@@ -31,11 +31,17 @@ TEST_F(NewsTest, FramesTheTitlesAndConvertsTheCodes) {
   EXPECT_THAT(Logged(), testing::Contains("■ NEWS: 7 lines read, 5 lines written to news files"));
 }
 
+TEST_F(NewsTest, ABoardWithoutNewsHasNoWorkButIsToldSo) {
+  Put("KESTOV/NEWS.Asc", "old");
+  EXPECT_EQ(Do(PurgeNews), Outcome::kDone);
+  EXPECT_THAT(Printed(), HasSubstr("! Unable to locate news file 'NEWS'"));
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("! Unable to locate news file 'NEWS'")));
+  EXPECT_EQ(Bells(), 2);
+  EXPECT_EQ(Get("KESTOV/NEWS.Asc"), "old");
+}
+
 TEST_F(NewsTest, AFaultyFileIsLeftAloneAndSoAreTheOldScreens) {
   Put("KESTOV/NEWS.Asc", "old");
-  EXPECT_EQ(Do(PurgeNews), Outcome::kFailed);
-  EXPECT_THAT(Printed(), HasSubstr("! Unable to locate news file 'NEWS'"));
-  EXPECT_EQ(Bells(), 2);
 
   const std::pair<const char*, const char*> faults[] = {
       {"", "first line"},

@@ -1,3 +1,6 @@
+#include <thread>
+#include <tuple>
+
 #include "companions/history/history_generator.h"
 #include "support/board_test.h"
 
@@ -59,6 +62,8 @@ TEST_F(HistoryTest, OneRecordADayAndOneIndexEntryAMonth) {
   RunOn({2026, 12, 30}, "/F");
   RunOn({2026, 12, 31});
   RunOn({2027, 1, 1}, "/NOM");
+  EXPECT_THAT(Printed(), EndsWith("■ Rebuilding HRBHIST.IDX...\n"
+                                  "■ Message base history generation completed\n"));
   const std::string areas = Get("KESTOV/MSGBASE.HST");
   EXPECT_EQ(LongAt(areas, 851), 20261231);
   EXPECT_EQ(RunOn({2027, 1, 1}), Outcome::kDone);
@@ -112,8 +117,74 @@ TEST_F(HistoryTest, WhatCannotBeReadOrWrittenHarmsNoHistory) {
   EXPECT_EQ(Get("KESTOV/MSGBASE.HST"), before);
 
   MakeFull("KESTOV/KESTOV.HST");
-  EXPECT_EQ(RunOn({2026, 12, 4}, "/NOM"), Outcome::kFailed);
+  EXPECT_THROW(RunOn({2026, 12, 4}, "/NOM"), ProgramEnd);
   EXPECT_THAT(Get("KESTOV/KESTOV.LOG"), HasSubstr("KESTOV.HST: Disk is full"));
+}
+
+TEST_F(HistoryTest, ADayThatCannotBeStoredWholeIsNotStoredAtAll) {
+  RunOn({2026, 12, 1});
+  const std::string days = Get("KESTOV/KESTOV.HST");
+  const std::string areas = Get("KESTOV/MSGBASE.HST");
+  // The first limit tears the day record, the second lets it through but not the areas.
+  for (const int limit : {200, 2000}) {
+    {
+      const FileSizeLimit nearly_full(limit);
+      EXPECT_THROW(RunOn({2026, 12, 2}), ProgramEnd) << limit;
+    }
+    EXPECT_THAT(Printed(), EndsWith("Disk is full\n"));
+    EXPECT_EQ(Get("KESTOV/KESTOV.HST"), days) << limit;
+    EXPECT_EQ(Get("KESTOV/MSGBASE.HST"), areas) << limit;
+    EXPECT_FALSE(Exists("KESTOV/MSGBASE.$$$"));
+  }
+  EXPECT_EQ(RunOn({2026, 12, 2}), Outcome::kDone);
+  EXPECT_EQ(Get("KESTOV/KESTOV.HST").size(), 2U * 156);
+  EXPECT_EQ(WordAt(Area(3), 113), 2);
+}
+
+TEST_F(HistoryTest, AnIndexThatCouldNotBeWrittenIsPutRightByTheNextRun) {
+  RunOn({2026, 12, 30});
+  const std::string month = Get("KESTOV/HRBHIST.IDX");
+  {
+    const Result<File> held = FileOpenShared("C:\\KESTOV\\HRBHIST.IDX", OpenMode::kUpdate);
+    // Within the month the index stays as it is, and is not written at all.
+    EXPECT_EQ(RunOn({2026, 12, 31}), Outcome::kDone);
+    EXPECT_EQ(RunOn({2027, 1, 1}), Outcome::kFailed);
+    EXPECT_THAT(Printed(), HasSubstr("HRBHIST.IDX: Sharing conflict"));
+  }
+  EXPECT_EQ(Get("KESTOV/HRBHIST.IDX"), month);
+  EXPECT_EQ(RunOn({2027, 1, 1}), Outcome::kDone);
+  EXPECT_THAT(Printed(), EndsWith("■ Maintenance already run for today!\n"
+                                  "■ Rebuilding HRBHIST.IDX...\n"));
+  EXPECT_EQ(Get("KESTOV/HRBHIST.IDX"), month + Bytes(7).Long(0, 3).Byte(4, 1).Word(5, 2027).str());
+}
+
+TEST_F(HistoryTest, ASecondRunWaitsForTheFirstAndFindsTheDayDone) {
+  RunOn({2026, 12, 20});
+  SetClock({{2026, 12, 21}, {1, 2, 3}});
+  const std::string days_path = "C:\\KESTOV\\KESTOV.HST";
+  const std::string days = Get("KESTOV/KESTOV.HST");
+  const std::string areas = Get("KESTOV/MSGBASE.HST");
+  {
+    // Held longer than a run waits: it gives up, and changes nothing.
+    const Result<File> held = FileOpenShared(days_path, OpenMode::kUpdate);
+    const ProgramRun run = Run("KSTVHIST");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("KESTOV.HST: Sharing conflict"));
+    EXPECT_EQ(Get("KESTOV/KESTOV.HST"), days);
+    EXPECT_EQ(Get("KESTOV/MSGBASE.HST"), areas);
+  }
+
+  // Both runs start while the file is held a moment; whichever comes second finds the day done.
+  Result<File> held = FileOpenShared(days_path, OpenMode::kUpdate);
+  std::thread let_go([&held] {
+    Sleep(std::chrono::milliseconds(500));
+    std::ignore = held->Close();
+  });
+  const ProgramRun runs = Run("KSTVHIST & KSTVHIST; wait");
+  let_go.join();
+  EXPECT_THAT(runs.output, HasSubstr("already run for today"));
+  EXPECT_EQ(Get("KESTOV/KESTOV.HST").size(), 2U * 156);
+  EXPECT_EQ(WordAt(Area(3), 113), 2);
 }
 
 }  // namespace

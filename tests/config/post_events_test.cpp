@@ -114,10 +114,14 @@ TEST_F(PostEventsTest, AFullScheduleIsPagedAndTakesNoMore) {
   EXPECT_EQ(Bells(), 1);
 }
 
-TEST_F(PostEventsTest, AFailedSaveIsReported) {
-  MakeFull(kControl);
-  Type({key::kIns, "5", kEnter, key::kEsc, "y", Sees("Disk is full")});
-  Edit();
+TEST_F(PostEventsTest, AFailedSaveIsReportedAndLeavesNoTornEvent) {
+  Put(kControl, Events(2));
+  {
+    const FileSizeLimit nearly_full(400);
+    Type({key::kIns, "5", kEnter, key::kEsc, "y", Sees("Disk is full")});
+    Edit();
+  }
+  EXPECT_EQ(Get(kControl), Events(2));
 }
 
 }  // namespace

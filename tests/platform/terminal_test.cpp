@@ -60,10 +60,18 @@ TEST_F(TerminalTest, ShowsCellsTakesKeysAndLeavesThePictureBehind) {
   tmux.Keys("c M-l M-m M-n M-o M-p M-r M-s M-t M-u M-v M-z M-c Space + -");
   EXPECT_TRUE(tmux.Shows("-38 -50 -49 -24 -25 -19 -31 -20 -22 -47 -44 -46 32 43 45 "));
 
+  // Too small a window gets a notice in place of a cut picture, and keys pressed blind are dropped.
   tmux.Command("resize-window -x 40 -y 10");
-  EXPECT_TRUE(tmux.NoLongerShows("╗"));
+  EXPECT_TRUE(tmux.Shows("This window is 40x10.\nMake it at least 80x24.\nCtrl-C ends."));
+  EXPECT_THAT(tmux.Screen(), Not(HasSubstr("╗")));
+  tmux.Keys("a");
+  tmux.Command("resize-window -x 80 -y 23");
+  EXPECT_TRUE(tmux.Shows("This window is 80x23."));
+  tmux.Keys("a");
   tmux.Command("resize-window -x 80 -y 24");
   EXPECT_TRUE(tmux.Shows("══╝"));
+  tmux.Keys("b");
+  EXPECT_TRUE(tmux.Shows("32 43 45 98 "));
 
   tmux.Keys("q");
   ExpectSoundEnd(0);

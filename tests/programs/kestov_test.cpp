@@ -20,5 +20,42 @@ TEST_F(KestovProgramTest, PrintsPlainLinesFromCronAndDrawsInATerminal) {
   EXPECT_TRUE(tmux.Shows("records this run\n[status 0]"));
 }
 
+TEST_F(KestovProgramTest, ADriveLeftUnsetIsNamedWithTheVariableThatSetsIt) {
+  const std::string root = Native("").string();
+  const std::string only_d = "env -u KESTOV_DRIVE_C KESTOV_DRIVE_D=" + Quoted(root) + ' ';
+  const std::string set_c = "Drive C: has no directory. Set KESTOV_DRIVE_C to the one that is C:\\";
+  const std::pair<std::string, std::string> cases[] = {
+      {only_d + "KESTOV", "\n" + set_c + "\n"},
+      {only_d + "KESTOV=C:\\KESTOV KSTVMENU", "environment variable\n" + set_c + "\n"},
+      {only_d + "KSTVMISC /FB", "(Invalid drive spec)\n■ " + set_c + "\n"},
+      // With no drive set, the directory started in is C:\ and holds no HRB\.
+      {"env -u KESTOV_DRIVE_C KESTOV",
+       "■ Unable to locate Harbex system directory C:\\HRB\\\nNo KESTOV_DRIVE_C is set, so C:\\ is "
+       "the directory started in, " +
+           Native("KESTOV").string() + "\n"},
+  };
+  for (const auto& [command, said] : cases) {
+    const ProgramRun run = Run(command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.output, HasSubstr(said)) << command;
+    Remove("KESTOV/KESTOV.NOW");
+  }
+
+  // The processor's areas on an unset drive: said once, in place of a count error for each.
+  UseSampleBoard();
+  Patch("HRB/FILEPATH.HRB", [](Bytes& b) {
+    std::string bytes = b.str();
+    for (std::size_t at = 0; (at = bytes.find("C:\\FILES\\", at)) != std::string::npos;)
+      bytes[at++] = 'D';
+    b = Bytes(bytes);
+  });
+  const ProgramRun run = Run("KESTOV nos");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.output, HasSubstr(" D/L\n■ Drive D: has no directory. Set KESTOV_DRIVE_D to"));
+  const std::string log = Get("KESTOV/KESTOV.LOG");
+  EXPECT_THAT(log, Not(HasSubstr("Count error")));
+  EXPECT_EQ(log.find("Drive D:"), log.rfind("Drive D:"));
+}
+
 }  // namespace
 }  // namespace kestov

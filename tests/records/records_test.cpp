@@ -71,6 +71,33 @@ TEST_F(RecordsTest, OnlyWholeRecordsAreReadAndUnknownBytesSurviveAnUpdate) {
   EXPECT_EQ(WordAt(Get("HRB/FILES.HRB"), 43), 65535);
 }
 
+TEST_F(RecordsTest, AWriteThatCannotLengthenTheFileTakesBackWhatItAdded) {
+  const std::string before = Bytes(256, 'a').str();
+  Put("HRB/FILES.HRB", before);
+  auto file = *RecordFile<HostFileArea>::Open("C:\\HRB\\FILES.HRB", OpenMode::kUpdate);
+  const HostFileArea area{};
+  const FileSizeLimit limit(300);
+  const std::vector<Status> writes{file.Append(area), file.Write(3, area), file.Write(5, area)};
+  for (const Status& written : writes) EXPECT_EQ(written.code(), DosErrorCode::kDiskFull);
+  EXPECT_EQ(Get("HRB/FILES.HRB"), before);
+
+  // What lay within the old length is written; only the part beyond it is taken back.
+  EXPECT_FALSE(file.WriteAll(std::vector(2, area), 2));
+  EXPECT_EQ(Get("HRB/FILES.HRB"), Concat(before.substr(0, 128), BytesOf(area)));
+  EXPECT_TRUE(file.Write(1, area));
+}
+
+TEST_F(RecordsTest, APassOverAFileSeesEveryWholeRecordOnce) {
+  Bytes counts(2 * 600 + 1);
+  for (int area = 1; area <= 600; ++area) counts.Word(2 * (area - 1), area);
+  Put("HRB/MSGBASE/MSGCOUNT.BBS", counts);
+  const auto file = *RecordFile<HostAreaMsgCounts>::Open("C:\\HRB\\MSGBASE\\MSGCOUNT.BBS");
+  std::vector<int> seen;
+  ASSERT_TRUE(file.ForEach([&seen](HostAreaMsgCounts count) { seen.push_back(count); }));
+  ASSERT_EQ(seen.size(), 600U);
+  for (int area = 1; area <= 600; ++area) EXPECT_EQ(seen[area - 1], area);
+}
+
 TEST(Records, OddEncodings) {
   KestovConfig config{};
   UpgradeRule rule{};

@@ -18,7 +18,9 @@ TEST_F(ServicesTest, TheEnvironmentNamesTheDirectoriesBeforeTheConfiguration) {
   EXPECT_EQ(LoadedSuite().host_directory, "C:\\HRB\\");
   setenv("KESTOV", "q:\\x", 1);
   EXPECT_THROW(LoadedSuite(), ProgramEnd);
-  EXPECT_EQ(Printed(), "KESTOV.CFG not in Q:\\X as specified on environment variable\n");
+  EXPECT_EQ(Printed(),
+            "KESTOV.CFG not in Q:\\X as specified on environment variable\n"
+            "Drive Q: has no directory. Set KESTOV_DRIVE_Q to the one that is Q:\\\n");
 }
 
 TEST_F(ServicesTest, TheLogGetsWholeLinesAndNeverStopsARun) {

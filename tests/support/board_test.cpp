@@ -1,7 +1,9 @@
 #include "support/board_test.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -176,6 +178,24 @@ void BoardTest::Restore(const Files& files) const {
     const auto now = found.find(path);
     if (now == found.end() || now->second != content) Put(path, content);
   }
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit_ = limit.rlim_cur;
+  // Without this the process would be ended by the signal that comes with the failed write.
+  old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(old_limit_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler_);
 }
 
 void BoardTest::UseSampleBoard() const { ASSERT_TRUE(MakeSampleBoard({})); }

@@ -102,6 +102,20 @@ class BoardTest : public testing::Test {
   std::filesystem::path root_;
 };
 
+/// While it lives, no file of this process grows past `bytes`: a write that would goes in part
+/// and then fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long old_limit_;
+  void (*old_handler_)(int);
+};
+
 /// The shell words that make a command see the built programs and the test's clock.
 std::string ProgramEnvironment();
 /// Runs a shell command.

@@ -66,8 +66,11 @@ Outcome WarnAboutNews(std::string_view line) {
   return Outcome::kFailed;
 }
 
-Outcome WarnOfMissingNews(std::string_view name) {
-  return WarnAboutNews(Concat("! Unable to locate news file '", name, '\''));
+Outcome WarnOfMissingNews(const Suite& suite, std::string_view name) {
+  // A board without news has nothing to make, which is no failure of the night.
+  WriteLog(suite, Concat("! Unable to locate news file '", name, '\''), Echo::kYes);
+  TonePlay(Tune::kWarning);
+  return Outcome::kDone;
 }
 
 }  // namespace kestov

@@ -39,6 +39,7 @@ Outcome LogNewsTally(const Suite& suite, const NewsTally& tally, MessageId closi
 
 /// Prints the line and sounds the warning.
 Outcome WarnAboutNews(std::string_view line);
-Outcome WarnOfMissingNews(std::string_view name);
+/// Logs and prints that there is no news text, and sounds the warning; there is then no work.
+Outcome WarnOfMissingNews(const Suite& suite, std::string_view name);
 
 }  // namespace kestov

@@ -38,7 +38,7 @@ Status ReplaceLines(const std::string& path, const Lines& lines) {
 
 NewsTally Purge(const Suite& suite) {
   const std::string path = suite.File(NewsBaseName(suite.config) + ".TXT");
-  if (!FileExists(path)) return {WarnOfMissingNews(path)};
+  if (!FileExists(path)) return {WarnOfMissingNews(suite, path)};
   const Result<Lines> lines = LoadTextFile(path);
   if (!lines) return {LogFailure(suite, lines.error())};
 

@@ -138,7 +138,7 @@ NewsTally ConvertNews(const Suite& suite) {
     PrintLine(suite.Text(msg::kNewsDefaultName), ' ', configured, ".TXT");
   }
   const std::string file_name = base_name + ".TXT";
-  if (!FileExists(suite.File(file_name))) return {WarnOfMissingNews(base_name)};
+  if (!FileExists(suite.File(file_name))) return {WarnOfMissingNews(suite, base_name)};
   const auto lines = LoadTextFile(suite.File(file_name));
   if (!lines) return {LogFailure(suite, lines.error())};
   if (CheckLines(suite, file_name, *lines) == Outcome::kFailed) {

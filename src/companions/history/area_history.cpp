@@ -1,6 +1,7 @@
 #include "companions/history/area_history.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "records/history.h"
 #include "records/host_messages.h"
@@ -113,11 +114,14 @@ void CheckSize(const Suite& suite, int records, int max_areas) {
   }
 }
 
+/// The old history stays whole until the new one is, for it cannot be made again.
 Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base) {
-  auto file =
-      RecordFile<MsgAreaHistory>::Open(suite.File(kMsgHistoryFile), OpenMode::kUpdateOrCreate);
-  if (!file) return file.error();
-  Result<Records<MsgAreaHistory>> histories = file->ReadAll();
+  const std::string path = suite.File(kMsgHistoryFile);
+  // Taken before the old records are read, so that no other writer can come in between.
+  Result<File> replacement = FileOpenPatiently(path, OpenMode::kReplace);
+  if (!replacement) return replacement.error();
+  Result<Records<MsgAreaHistory>> histories = Records<MsgAreaHistory>();
+  if (FileExists(path)) histories = LoadRecords<MsgAreaHistory>(path);
   if (!histories) return histories.error();
   CheckSize(suite, histories->Count(), max_areas);
 
@@ -125,21 +129,23 @@ Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base) {
   for (MsgAreaHistory& history : *histories) misses += base.Continue(history) ? 1 : 0;
   while (histories->Count() < max_areas) histories->push_back(base.Begin(histories->Count() + 1));
   WriteLog(suite, StatusText(misses, " message base misses occured"));
-  return file->WriteAll(*histories);
+  const Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*histories))));
+  return written ? replacement->Close() : written;
 }
 
 }  // namespace
 
-Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
-                          const Records<HostMsgArea>& areas) {
+Result<Outcome> UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
+                                  const Records<HostMsgArea>& areas) {
   const Result<HostPaths> paths = ReadHostPaths(host_config);
-  if (!paths) return LogFailure(suite, paths.error());
+  if (!paths) return paths.error();
   auto counts = LoadRecords<HostAreaMsgCounts>(Concat(paths->messages, kMsgCountsFile));
   const Outcome outcome = counts ? Outcome::kDone : LogFailure(suite, counts.error());
 
   const MessageBase base(suite, max_areas, areas, std::move(counts).ValueOr({}));
   const Status written = UpdateFile(suite, max_areas, base);
-  return written ? outcome : LogFailure(suite, written.error());
+  if (!written) return written.error();
+  return outcome;
 }
 
 }  // namespace kestov

@@ -9,8 +9,10 @@
 
 namespace kestov {
 
-/// Ends the program when the host has fewer areas than the history.
-Outcome UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
-                          const Records<HostMsgArea>& areas);
+/// Logs what cannot be read and goes on without it. Gives the error when the history could not be
+/// stored, and leaves the old one as it was. Ends the program when the host has fewer areas than
+/// the history.
+Result<Outcome> UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
+                                  const Records<HostMsgArea>& areas);
 
 }  // namespace kestov

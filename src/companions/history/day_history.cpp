@@ -1,6 +1,8 @@
 #include "companions/history/day_history.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "records/history.h"
 #include "records/host_files.h"
@@ -39,15 +41,21 @@ void CountCalls(const Records<HostCallerRecord>& calls, DayHistoryRecord& day) {
   }
 }
 
-void CountUsers(const Records<HostUserExtRecord>& users, DayHistoryRecord& day) {
+/// The user base may be large, so it is read a piece at a time.
+Status CountUsers(const std::string& path, DayHistoryRecord& day) {
+  const auto users = RecordFile<HostUserExtRecord>::Open(path);
+  if (!users) return users.error();
   const int today = TodayAsDays();
-  day.users = users.Count();
-  day.users_by_age = {};
-  for (const HostUserExtRecord& user : users) {
+  std::array<Long, kAgeBandCount> bands{};
+  const Status read = users->ForEach([&](const HostUserExtRecord& user) {
     const int age = user.Age(today).value_or(0);
     const auto band = std::ranges::lower_bound(kOldestInBand, age) - kOldestInBand.begin();
-    if (age >= 1 && band < kAgeBandCount) day.users_by_age[band] += 1;
-  }
+    if (age >= 1 && band < kAgeBandCount) bands[band] += 1;
+  });
+  if (!read) return read;
+  day.users = users->Count();
+  day.users_by_age = bands;
+  return {};
 }
 
 void CountFileAreas(const Records<HostFileArea>& areas, DayHistoryRecord& day) {
@@ -99,7 +107,12 @@ Outcome GatherFigures(const Suite& suite, const HostVersion& host, const LoadedM
   if (msg_areas) {
     outcome |= Count(suite, "message area information", *msg_areas, CountMsgAreas, day);
   }
-  outcome |= Gather(suite, UsersExtPath(suite), "userbase information", CountUsers, day);
+  if (const std::string users = UsersExtPath(suite); FileExists(users)) {
+    WriteLog(suite, StatusText("Reading userbase information..."), Echo::kYes);
+    if (const Status counted = CountUsers(users, day); !counted) {
+      outcome |= LogFailure(suite, counted.error());
+    }
+  }
   outcome |=
       Gather(suite, suite.HostFile(kYesterdaysCallersFile), "caller History", CountCalls, day);
   outcome |=
@@ -129,27 +142,51 @@ LoadedMsgAreas LoadMsgAreas(const Suite& suite) {
   return LoadRecords<HostMsgArea>(path);
 }
 
-bool HistoryHasToday(const Suite& suite) {
-  const auto file = RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile));
-  return file && IsToday(file->Read(file->Count()).ValueOr({}));
-}
-
-Outcome RecordDay(const Suite& suite, const HostVersion& host, const LoadedMsgAreas& msg_areas) {
+DayHistory DayHistory::Hold(const Suite& suite) {
   auto file =
       RecordFile<DayHistoryRecord>::Open(suite.File(kDayHistoryFile), OpenMode::kUpdateOrCreate);
-  if (!file) return LogFailure(suite, file.error());
-  DayHistoryRecord day = file->Read(file->Count()).ValueOr({});
-  const int number = file->Count() + (IsToday(day) ? 0 : 1);
-  const Outcome outcome = GatherFigures(suite, host, msg_areas, day);
-  const Status written = file->Write(number, day);
-  return written ? outcome : LogFailure(suite, written.error());
+  if (!file) throw ProgramEnd{LogFailure(suite, file.error())};
+  return DayHistory(suite, *std::move(file));
 }
 
-Outcome RebuildMonthIndex(const Suite& suite) {
-  WriteLog(suite, StatusText("Rebuilding HRBHIST.IDX..."), Echo::kYes);
+DayHistory::DayHistory(const Suite& suite, RecordFile<DayHistoryRecord> file)
+    : suite_(suite),
+      file_(std::move(file)),
+      length_(file_.Length()),
+      last_(file_.Read(file_.Count()).ValueOr({})) {}
+
+bool DayHistory::HasToday() const { return IsToday(last_); }
+
+Outcome DayHistory::RecordDay(const HostVersion& host, const LoadedMsgAreas& msg_areas) {
+  DayHistoryRecord day = last_;
+  const int number = file_.Count() + (HasToday() ? 0 : 1);
+  const Outcome outcome = GatherFigures(suite_, host, msg_areas, day);
+  if (const Status written = file_.Write(number, day); !written) {
+    throw ProgramEnd{LogFailure(suite_, written.error())};
+  }
+  recorded_ = true;
+  return outcome;
+}
+
+void DayHistory::Undo() {
+  if (!std::exchange(recorded_, false)) return;
+  // Putting a record back in its place and shortening the file need no room on the disk.
+  if (HasToday()) std::ignore = file_.Write(file_.Count(), last_);
+  std::ignore = file_.CutBack(length_);
+}
+
+Outcome RebuildMonthIndex(const Suite& suite, IndexRebuild rebuild) {
+  const std::string path = suite.File(kHistoryIndexFile);
   const auto days = LoadRecords<DayHistoryRecord>(suite.File(kDayHistoryFile));
-  const Status written =
-      days ? ReplaceRecords(suite.File(kHistoryIndexFile), MonthIndex(*days)) : days.error();
+  const std::vector<HistIndexRecord> months =
+      days ? MonthIndex(*days) : std::vector<HistIndexRecord>();
+  const Result<std::string> held = FileReadAll(path);
+  const bool current = days && held && *held == BytesOf(std::span(months));
+  if (rebuild == IndexRebuild::kWhenStale && current) return Outcome::kDone;
+
+  WriteLog(suite, StatusText("Rebuilding HRBHIST.IDX..."), Echo::kYes);
+  // An index that agrees already is not written again, so a full disk cannot fail it.
+  const Status written = !days ? days.error() : current ? Status() : ReplaceRecords(path, months);
   return written ? Outcome::kDone : LogFailure(suite, written.error());
 }
 

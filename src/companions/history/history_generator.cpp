@@ -18,18 +18,20 @@ std::optional<std::string> BeginMessageStep(const Suite& suite, const LoadedMsgA
   return host_config;
 }
 
-void LogEnd(const Suite& suite, const HostVersion& host, const DateTime& start) {
-  const std::time_t seconds = FromLocalTime(Now()) - FromLocalTime(start);
-  WriteLog(suite,
-           StatusText("Processed ", host.max_message_areas, " areas in ", seconds, " seconds"),
-           Echo::kYes);
+/// Without a start the message step did not run, and there are no areas to speak of.
+void LogEnd(const Suite& suite, const HostVersion& host, const std::optional<DateTime>& start) {
+  if (start) {
+    const std::time_t seconds = FromLocalTime(Now()) - FromLocalTime(*start);
+    WriteLog(suite,
+             StatusText("Processed ", host.max_message_areas, " areas in ", seconds, " seconds"),
+             Echo::kYes);
+  }
   WriteLog(suite, StatusText("Message base history generation completed"), Echo::kYes);
 }
 
 }  // namespace
 
 Outcome RunHistoryGenerator(const std::string& tail) {
-  DateTime start = Now();
   const Suite suite = RequireSuite({Unit::kMiscops, 0}, MissingConfig::kOnTwoLines);
   const HostVersion host = RequireSupportedHost(suite.host_directory, "1.48");
   WriteLogHeader(suite, "KESTOV History generation v1.04");
@@ -37,14 +39,16 @@ Outcome RunHistoryGenerator(const std::string& tail) {
   if (!FileExists(suite.HostFile(kMsgAreasFile))) {
     WriteLog(suite, suite.Text(msg::kNoMsgAreasFile), Echo::kYes);
   }
-  if (!Contains(tail, "/F") && HistoryHasToday(suite)) {
+  DayHistory days = DayHistory::Hold(suite);
+  if (!Contains(tail, "/F") && days.HasToday()) {
     PrintLine(StatusText("Maintenance already run for today!"));
-    return Outcome::kDone;
+    return RebuildMonthIndex(suite, IndexRebuild::kWhenStale);
   }
 
   // Read once for the day's count and for following every area, however many were renumbered.
   const LoadedMsgAreas msg_areas = LoadMsgAreas(suite);
-  Outcome outcome = RecordDay(suite, host, msg_areas);
+  Outcome outcome = days.RecordDay(host, msg_areas);
+  std::optional<DateTime> start;
   if (!Contains(tail, "/NOM")) {
     start = Now();
     const std::optional<std::string> host_config = BeginMessageStep(suite, msg_areas);
@@ -52,7 +56,14 @@ Outcome RunHistoryGenerator(const std::string& tail) {
       LogEnd(suite, host, start);
       return Outcome::kFailed;
     }
-    outcome |= UpdateAreaHistory(suite, host.max_message_areas, *host_config, **msg_areas);
+    const Result<Outcome> areas =
+        UpdateAreaHistory(suite, host.max_message_areas, *host_config, **msg_areas);
+    // The day is counted in both files or in neither, so that the next run counts it once.
+    if (!areas) {
+      days.Undo();
+      throw ProgramEnd{LogFailure(suite, areas.error())};
+    }
+    outcome |= *areas;
   }
   outcome |= RebuildMonthIndex(suite);
   LogEnd(suite, host, start);
