@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/console.h"
 #include "primitives/text.h"
 
 namespace kestov {
@@ -29,6 +30,8 @@ constexpr std::pair<int, std::string_view> kErrorTextTable[] = {
 
 constexpr std::string_view kSeparators = "\\/:";
 constexpr auto kNowhere = std::string_view::npos;
+
+std::chrono::milliseconds sharing_wait = std::chrono::seconds(5);
 
 Status CopyContent(const File& source, File& target) {
   std::string buffer(std::size_t{256} * 1024, '\0');
@@ -86,39 +89,35 @@ std::string FileNameOf(std::string_view path) {
 
 std::string BaseName(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-namespace {
-
-/// Tries again for a few seconds while another writer holds the file.
-template <typename Attempt>
-auto Patiently(Attempt attempt) {
-  constexpr int kAttempts = 500;
+bool SharingWait::Pause() {
+  if (waited_ >= sharing_wait) return false;
   // Uneven pauses keep the waiting nodes from all trying again in the same instant.
-  std::random_device random;
-  std::uniform_int_distribution<int> pause(1, 20);
-  for (int number = 1;; ++number) {
-    auto outcome = attempt();
-    if (outcome.code() != DosErrorCode::kSharingConflict || number == kAttempts) return outcome;
-    Sleep(std::chrono::milliseconds(pause(random)));
-  }
+  static std::minstd_rand random(std::random_device{}());
+  const auto pause = std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 20)(random));
+  // What the program has drawn so far stays in sight while it waits.
+  TheConsole().RefreshIfDue();
+  Sleep(pause);
+  waited_ += pause;
+  return true;
 }
 
-}  // namespace
+void SharingWait::SetLength(std::chrono::milliseconds length) { sharing_wait = length; }
 
 Result<File> FileOpenPatiently(std::string_view path, OpenMode mode) {
   return Patiently([&] { return FileOpenShared(path, mode); });
 }
 
-Status FileDeletePatiently(std::string_view path) {
-  return Patiently([&] { return FileDelete(path); });
-}
-
 Status FileCreate(std::string_view path) {
-  Result<File> file = FileOpenShared(path, OpenMode::kCreate);
+  Result<File> file = FileOpenPatiently(path, OpenMode::kCreate);
   return file ? file->Close() : file.error();
 }
 
+Status FileDeletePatiently(std::string_view path) {
+  return Patiently([path] { return FileDelete(path); });
+}
+
 Status FileDeleteIfPresent(std::string_view path) {
-  return FileExists(path) ? FileDelete(path) : Status();
+  return FileExists(path) ? FileDeletePatiently(path) : Status();
 }
 
 Status FileCopy(std::string_view source, std::string_view target) {
@@ -131,7 +130,7 @@ Result<File> FilePrepareCopy(std::string_view source, std::string_view target) {
   if (!from) return from.error();
   if (IsSameFile(source, target))
     return FileError{DosErrorCode::kAccessDenied, std::string(target)};
-  Result<File> to = FileOpenShared(target, OpenMode::kReplace);
+  Result<File> to = FileOpenPatiently(target, OpenMode::kReplace);
   if (!to) return to.error();
   Status status = CopyContent(*from, *to);
   if (status) status = to->SetStamp(from->Stamp());
@@ -150,7 +149,7 @@ Result<std::string> FileReadAll(std::string_view path) {
 }
 
 Status FileReplace(std::string_view path, std::string_view content) {
-  Result<File> file = FileOpenShared(path, OpenMode::kReplace);
+  Result<File> file = FileOpenPatiently(path, OpenMode::kReplace);
   if (!file) return file.error();
   const Status written = file->Write(0, content);
   return written ? file->Close() : written;

@@ -1,6 +1,7 @@
 // File names, error texts and whole-file operations.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,39 @@ std::string FileNameOf(std::string_view path);
 /// The name up to its first ".".
 std::string BaseName(std::string_view name);
 
+/// Counts out the few seconds for which a file that another writer holds is waited for.
+class SharingWait {
+ public:
+  /// False once the wait is over; else pauses a moment.
+  bool Pause();
+
+  /// Five seconds unless set. Tests that hold a file on purpose shorten it.
+  static void SetLength(std::chrono::milliseconds length);
+
+ private:
+  std::chrono::milliseconds waited_{0};
+};
+
+/// Tries a file operation again while it fails with a sharing conflict, for a few seconds at most.
+template <typename Operation>
+auto Patiently(Operation operation) -> decltype(operation()) {
+  auto result = operation();
+  for (SharingWait wait; result.code() == DosErrorCode::kSharingConflict && wait.Pause();) {
+    result = operation();
+  }
+  return result;
+}
+
 /// Like FileOpenShared, but waits a few seconds for another writer to let go.
 Result<File> FileOpenPatiently(std::string_view path, OpenMode mode);
 /// Like FileDelete, with the same wait.
 Status FileDeletePatiently(std::string_view path);
 
+// The steps below that write wait in the same way for a file that another writer holds.
+
 /// Creates an empty file, or empties the one that is there.
 Status FileCreate(std::string_view path);
-/// Like FileDelete, but a file that is not there is no failure.
+/// Like FileDeletePatiently, but a file that is not there is no failure.
 Status FileDeleteIfPresent(std::string_view path);
 /// Copies content and stamp. An old target stays until the copy is whole. Copying a file onto
 /// itself is refused with kAccessDenied.

@@ -1,5 +1,7 @@
 #include "primitives/text_writer.h"
 
+#include "primitives/files.h"
+
 namespace kestov {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 }  // namespace
 
 Result<TextWriter> TextWriter::Open(std::string_view path, OpenMode mode) {
-  Result<File> file = FileOpenShared(path, mode);
+  Result<File> file = FileOpenPatiently(path, mode);
   if (!file) return file.error();
   return TextWriter(*std::move(file));
 }

@@ -14,6 +14,7 @@ namespace kestov {
 class TextWriter {
  public:
   /// kCreate for what the next run makes again, kReplace where the old file must survive a failure.
+  /// A file that another writer holds is waited for a few seconds.
   static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kCreate);
 
   template <typename... Pieces>

@@ -13,6 +13,8 @@ namespace kestov {
 
 inline constexpr std::string_view kUsersFile = "USERS.BBS";
 inline constexpr std::string_view kUsersExtFile = "USERSEXT.BBS";
+/// The suite's own, beside the two: there only while an upgrade pass is unfinished.
+inline constexpr std::string_view kUpgradeJournalFile = "UPGRADE.JNL";
 
 enum class UserStatus : std::uint8_t {
   kAnsi = 128,
@@ -100,5 +102,20 @@ static_assert(sizeof(HostUserExtRecord) == 320 && offsetof(HostUserExtRecord, fi
               offsetof(HostUserExtRecord, birth_year) == 122 &&
               offsetof(HostUserExtRecord, file_area) == 137 &&
               offsetof(HostUserExtRecord, message_area) == 188);
+
+/// The one record of UPGRADE.JNL: the user an upgrade pass has promoted last, and how. Written
+/// before that user's two records, so that a pass cut short between the two is finished by the
+/// next run, which then goes on after this user. An empty file: no one promoted yet.
+struct UpgradeJournalRecord {
+  Long user;      ///< The record number in both user files.
+  Long promoted;  ///< Users promoted so far, this one included.
+  CountedText<35> name;
+  Word old_level;
+  Word new_level;
+  Word old_points;
+  Word new_points;
+};
+static_assert(sizeof(UpgradeJournalRecord) == 52 && offsetof(UpgradeJournalRecord, name) == 8 &&
+              offsetof(UpgradeJournalRecord, new_points) == 50);
 
 }  // namespace kestov

@@ -5,7 +5,7 @@
 namespace kestov {
 
 Result<HostFileText> HostFileText::Open(std::string_view path, OpenMode mode) {
-  Result<File> file = FileOpenShared(path, mode);
+  Result<File> file = FileOpenPatiently(path, mode);
   if (!file) return file.error();
   return HostFileText(*std::move(file));
 }

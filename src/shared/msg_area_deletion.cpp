@@ -200,7 +200,7 @@ std::vector<std::string> CarryOut(const Suite& suite, const std::vector<Verdict>
 /// The list is gone once every area on it is; else it keeps what a later run still has to do.
 Status SettleList(const Suite& suite, const std::vector<std::string>& still_to_do) {
   const std::string path = suite.File(kMsgDeletionListFile);
-  if (still_to_do.empty()) return FileDelete(path);
+  if (still_to_do.empty()) return FileDeletePatiently(path);
   std::string text;
   for (const std::string& line : still_to_do) text += Concat(line, "\r\n");
   return FileReplace(path, text);

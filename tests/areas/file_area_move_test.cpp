@@ -1,6 +1,6 @@
 #include "areas/file_area_board.h"
 #include "areas/file_areas/area_move.h"
-#include "areas/file_areas/move_journal.h"
+#include "shared/change_journal.h"
 
 namespace kestov {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(FileAreaMoveTest, AFileThatTheHostIsWritingStopsTheMove) {
 }
 
 TEST_F(FileAreaMoveTest, ASourceThatCannotBeDeletedIsReportedAndTheRestStillGo) {
-  AreaMoveJournal journal;
+  ChangeJournal journal;
   const std::string directory = "C:\\HRB\\FILEBASE\\AREA1\\";
   journal.Move(directory + "FLH00002.BBS", directory + "FLH00004.BBS");
   journal.Move(directory + "FLT00002.BBS", directory + "FLT00004.BBS");

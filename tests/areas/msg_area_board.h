@@ -1,9 +1,6 @@
 // A board of twelve message areas, for the tests of their editor.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 
 #include "areas/message_areas/msg_area_editor.h"
@@ -13,24 +10,6 @@ namespace kestov {
 
 /// New bytes by their offset.
 using ByteChanges = std::map<int, std::string>;
-
-/// While this lives, every write at or beyond this offset of any file fails.
-class WritesFailFrom {
- public:
-  explicit WritesFailFrom(rlim_t offset) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{offset, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~WritesFailFrom() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 /// Every area is echo mail of manager group A. The index holds areas 2, 1, 3, and 1 once more.
 /// Links 1 to 70 are 2:250/1 to 2:250/70, and own addresses 1 to 9 are 3:633/1 to 3:633/9.

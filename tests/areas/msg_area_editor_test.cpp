@@ -262,7 +262,7 @@ TEST_F(MsgAreaEditorTest, ClearedExportsAreSavedAfterEditingAndWithoutAskingIfSo
 }
 
 TEST_F(MsgAreaEditorTest, FailedSaveIsReportedAndCanBeTriedAgain) {
-  std::optional<WritesFailFrom> failing(std::in_place, 272);
+  std::optional<FileSizeLimit> failing(std::in_place, 272);
   const std::string index = Get(kIndex);
   const Step reported = [&] {
     EXPECT_THAT(Row(11), HasSubstr("Unable to write MESSAGES.HRB"));

@@ -111,7 +111,7 @@ TEST_F(MsgBulkChangeTest, BusyIndexLeavesEveryAreaAsItWas) {
 TEST_F(MsgBulkChangeTest, FailedWriteIsReportedAndNeitherCountedNorIndexed) {
   const std::string areas = Get(kAreas);
   const std::string index = Get(kIndex);
-  const WritesFailFrom failing(2 * 272);
+  const FileSizeLimit failing(2 * 272);
   Edit({Alt('A'), kEnter, kEnter, kEnter, "18", kEnter,
         [] { EXPECT_THAT(Row(11), HasSubstr("Unable to write MESSAGES.HRB")); }, " ", Counts(2)});
   EXPECT_THAT(ChangedOffsets(areas, Get(kAreas)), ElementsAre(161, 272 + 161));

@@ -43,6 +43,28 @@ TEST_F(FileJobsTest, AnOldFilesBbsStaysWhenTheNewOneCannotBeMade) {
   EXPECT_THAT(Log(), HasSubstr("Path not found: this area's list"));
 }
 
+TEST_F(FileJobsTest, AListThatANodeHoldsForAMomentIsWaitedFor) {
+  AddFile(1, Header("A.ZIP"), "Text");
+  SharingWait::SetLength(std::chrono::seconds(5));
+  {
+    const BriefHold node("C:\\PUB\\GAMES\\FILES.BBS", std::chrono::milliseconds(300));
+    EXPECT_EQ(RunBatch("/FB"), Outcome::kDone);
+  }
+  EXPECT_EQ(Get("PUB/GAMES/FILES.BBS"), "A.ZIP        Text\r\n");
+
+  Put("PUB/GAMES/FILES.BBS", "old\r\n");
+  SharingWait::SetLength(std::chrono::milliseconds(100));
+  const Result<File> node = FileOpenShared("C:\\PUB\\GAMES\\FILES.BBS", OpenMode::kUpdate);
+  try {
+    RunBatch("/FB");
+    ADD_FAILURE() << "no fatal report";
+  } catch (const FatalFileError& fatal) {
+    EXPECT_EQ(fatal.statement, 294);
+    EXPECT_EQ(fatal.error.code, DosErrorCode::kSharingConflict);
+  }
+  EXPECT_EQ(Get("PUB/GAMES/FILES.BBS"), "old\r\n");
+}
+
 TEST_F(FileJobsTest, ListsAndExportsAUsersUploads) {
   AddFile(1, Header("A.ZIP", 1'048'576).Word(30, 7).Counted(35, "Ann McDow"), "");
   AddFile(1, Header("B.ZIP").Counted(35, "Somebody Else"), "");

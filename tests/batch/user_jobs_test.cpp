@@ -95,8 +95,67 @@ TEST_F(UserUpgradeTest, AUserWithoutAnExtendedRecordIsFatal) {
   AddCaller("Ann");
   Append("HRB/USERS.BBS", User("Bob").Word(88, 10));
   EXPECT_THROW(Do(UpgradeUsers), FatalFileError);
+  EXPECT_EQ(Level(1), 10);
   EXPECT_EQ(Level(2), 10);
   EXPECT_THAT(Get("HRB/USERSEXT.BBS"), SizeIs(320));
+}
+
+TEST_F(UserUpgradeTest, APassCutShortIsFinishedWithOnePromotionAndOneBonusEach) {
+  // Rule 2 would take a user whom the pass has promoted already on to a second step.
+  Configure([](Bytes& b) { b.Long(908, 20).Word(908 + 12, 5).Long(908 + 16, 30); });
+  const auto journal = [](int user, std::string_view name) {
+    return Bytes(52).Long(0, user).Long(4, user).Counted(8, name).Word(44, 10).Word(46, 20).Word(
+        50, 40000);
+  };
+  const struct {
+    Bytes journal;
+    std::array<int, 3> levels;
+    std::array<int, 3> points;
+    int ann_points_after = 40000;
+  } cases[] = {
+      {Bytes(0), {10, 10, 10}, {0, 0, 0}},
+      {journal(1, "Ann"), {10, 10, 10}, {0, 0, 0}},
+      {journal(1, "Ann"), {10, 10, 10}, {40000, 0, 0}},
+      {journal(1, "Ann"), {20, 10, 10}, {40000, 0, 0}},
+      {journal(2, "Bob"), {20, 10, 10}, {40000, 40000, 0}},
+      {journal(2, "Bob"), {20, 20, 10}, {40000, 40000, 0}},
+      // Points that a node has changed since are left as they are.
+      {journal(1, "Ann"), {10, 10, 10}, {123, 0, 0}, 123},
+  };
+  for (int round = 1; const auto& state : cases) {
+    Remove("HRB/USERS.BBS");
+    Remove("HRB/USERSEXT.BBS");
+    Remove("KESTOV/KESTOV.LOG");
+    for (int n = 0; const char* name : {"Ann", "Bob", "Cy"}) {
+      AddUser(User(name).Word(88, state.levels[n]),
+              Bytes(320).Word(36, 6).Word(60, state.points[n]));
+      ++n;
+    }
+    Put("HRB/Users.BAK", "before the pass");
+    Put("HRB/UPGRADE.JNL", state.journal);
+    EXPECT_EQ(Do(UpgradeUsers), Outcome::kDone) << round;
+
+    const std::string extended = Get("HRB/USERSEXT.BBS");
+    EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(20, 20, 20)) << round;
+    EXPECT_THAT((std::array{WordAt(extended, 60), WordAt(extended, 380), WordAt(extended, 700)}),
+                ElementsAre(state.ann_points_after, 40000, 40000))
+        << round++;
+    EXPECT_FALSE(Exists("HRB/UPGRADE.JNL"));
+    EXPECT_EQ(Get("HRB/Users.BAK"), "before the pass");
+    EXPECT_THAT(Logged(), testing::Contains("■ 3 Users processed"));
+  }
+  // Finished, the pass leaves the next run free to go a step further.
+  EXPECT_EQ(Do(UpgradeUsers), Outcome::kDone);
+  EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(30, 30, 30));
+}
+
+TEST_F(UserUpgradeTest, AJournalThatCannotBeWrittenStopsThePassBeforeAUserChanges) {
+  AddCaller("Ann");
+  const std::string users = Get("HRB/USERS.BBS") + Get("HRB/USERSEXT.BBS");
+  MakeFull("HRB/UPGRADE.JNL");
+  EXPECT_EQ(Do(UpgradeUsers), Outcome::kFailed);
+  EXPECT_EQ(Get("HRB/USERS.BBS") + Get("HRB/USERSEXT.BBS"), users);
+  EXPECT_THAT(Logged(), testing::Contains("? C:\\HRB\\UPGRADE.JNL: Disk is full"));
 }
 
 TEST_F(UserUpgradeTest, DoesNothingWhileSwitchedOff) {

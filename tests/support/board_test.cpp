@@ -98,9 +98,17 @@ BoardTest::BoardTest() : root_(MakeTemporaryDirectory()) {
   fs::current_path(Native("KESTOV"));
   MountDrives();
   SetClock({{2026, 12, 21}, {9, 5, 30}});
+  // A file that a test holds on purpose is held for good, so the wait for it need only be short.
+  SharingWait::SetLength(std::chrono::milliseconds(100));
   script = {};
   TheConsole() = Console(std::make_unique<ScriptedTerminal>());
 }
+
+BriefHold::BriefHold(std::string_view path, std::chrono::milliseconds length)
+    : thread_([held = FileOpenShared(path, OpenMode::kUpdate), length]() mutable {
+        EXPECT_TRUE(held) << held.error().path;
+        std::this_thread::sleep_for(length);
+      }) {}
 
 BoardTest::~BoardTest() {
   EXPECT_EQ(script.steps.size(), 0U) << "scripted steps were left over at\n" << Screen();

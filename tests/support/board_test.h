@@ -10,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/keys.h"
 #include "shared/suite.h"
 #include "support/bytes.h"
@@ -114,6 +116,15 @@ class FileSizeLimit {
  private:
   unsigned long long old_limit_;
   void (*old_handler_)(int);
+};
+
+/// Holds a file as a node's writer does, from now until `length` has passed on another thread.
+class BriefHold {
+ public:
+  BriefHold(std::string_view path, std::chrono::milliseconds length);
+
+ private:
+  std::jthread thread_;
 };
 
 /// The shell words that make a command see the built programs and the test's clock.

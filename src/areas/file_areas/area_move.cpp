@@ -1,9 +1,9 @@
 #include "areas/file_areas/area_move.h"
 
 #include "areas/file_areas/held_areas.h"
-#include "areas/file_areas/move_journal.h"
 #include "records/area_paths.h"
 #include "records/suite_records.h"
+#include "shared/change_journal.h"
 
 namespace kestov {
 namespace {
@@ -26,7 +26,7 @@ Status RenumberHeaders(std::string_view path, int area) {
 }
 
 Status StampNow(std::string_view path) {
-  Result<File> file = FileOpenShared(path, OpenMode::kUpdate);
+  Result<File> file = FileOpenPatiently(path, OpenMode::kUpdate);
   return file ? file->SetStamp(Now()) : file.error();
 }
 
@@ -155,7 +155,7 @@ class AreaMove {
   HeldFileAreas held_;
   Result<RecordFile<HostAreaFileCounts>> counts_;
   Result<RecordFile<CleanupSettingRecord>> settings_;
-  AreaMoveJournal journal_;
+  ChangeJournal journal_;
 };
 
 }  // namespace

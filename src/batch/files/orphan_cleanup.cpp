@@ -41,7 +41,7 @@ class Cleanup {
 
  private:
   void DeleteStray(const std::string& path) {
-    if (const Status deleted = FileDelete(path)) {
+    if (const Status deleted = FileDeletePatiently(path)) {
       WriteLog(suite_, Concat("CLEAN: ", path, " deleted"), Echo::kYes);
     } else {
       outcome_ = LogFailure(suite_, deleted.error());
@@ -65,7 +65,7 @@ class Cleanup {
   }
 
   void Delete(const std::string& header, const std::string& companion) {
-    Status deleted = FileDelete(header);
+    Status deleted = FileDeletePatiently(header);
     if (deleted) deleted = FileDeleteIfPresent(companion);
     PrintLine(deleted ? " Deleted" : "");
     if (!deleted) outcome_ = LogFailure(suite_, deleted.error());

@@ -3,12 +3,15 @@
 #include "batch/exclusion_list.h"
 #include "batch/users/user_files.h"
 #include "primitives/screen.h"
+#include "shared/change_journal.h"
 
 namespace kestov {
 namespace {
 
 constexpr std::string_view kLockoutFile = "UPGRADE.CTL";
 constexpr std::size_t kMostLockoutLines = 512;
+
+std::string JournalPath(const HostPaths& paths) { return Concat(paths.users, kUpgradeJournalFile); }
 
 struct Promotion {
   int new_level;
@@ -68,7 +71,8 @@ Result<ExclusionList> LoadLockouts(const Suite& suite) {
   return ExclusionList(*std::move(lines));
 }
 
-/// One pass over the user files, which are held against other writers all the while.
+/// One pass over the user files, which are held against other writers all the while. A pass that
+/// was cut short is finished, not begun again: a user whom it has promoted is not reviewed anew.
 class UpgradePass {
  public:
   UpgradePass(const Suite& suite, const UserFilePaths& files, ExclusionList lockouts)
@@ -79,25 +83,45 @@ class UpgradePass {
         extended_(Must(RecordFile<HostUserExtRecord>::Open(files.extended, OpenMode::kUpdate),
                        {Unit::kUpgrade, 42})) {}
 
-  Status Run() {
+  Status Run(const std::string& journal_path) {
     constexpr Statement kOnExtended{Unit::kUpgrade, 50};
     const Records<HostUserRecord> users = Must(users_.ReadAll(), {Unit::kUpgrade, 48});
     const Records<HostUserExtRecord> extended = Must(extended_.ReadAll(), kOnExtended);
-    for (; read_ < users.Count(); ++read_) {
-      if (read_ == extended.Count()) {
-        ReportFileError({DosErrorCode::kInputPastEnd, extended_.path()}, kOnExtended);
-      }
-      if (Status status = Review(read_ + 1, users[read_], extended[read_]); !status) return status;
+    read_ = users.Count();
+    // Found before the first write, so that the users before the missing record are not promoted
+    // by a pass that cannot end.
+    if (extended.Count() < users.Count()) {
+      ReportFileError({DosErrorCode::kInputPastEnd, extended_.path()}, kOnExtended);
     }
-    const Status closed = extended_.Close();
-    return closed ? users_.Close() : closed;
+    auto journal = RecordFile<UpgradeJournalRecord>::Open(journal_path, OpenMode::kUpdateOrCreate);
+    if (!journal) return journal.error();
+    journal_.emplace(*std::move(journal));
+
+    const Result<UpgradeJournalRecord> last = journal_->Read(1);
+    int first = 1;
+    if (last && last->user >= 1) {
+      Log("Finishing the upgrade pass that was cut short after record ", last->user);
+      if (Status finished = Finish(*last, users); !finished) return finished;
+      upgraded_ = last->promoted;
+      first = last->user + 1;
+    } else if (!last && last.code() != DosErrorCode::kInputPastEnd) {
+      return last.error();
+    }
+    for (int number = first; number <= users.Count(); ++number) {
+      Status status = Review(number, users[number - 1], extended[number - 1]);
+      if (!status) return status;
+    }
+    for (Status closed : {extended_.Close(), users_.Close(), journal_->Close()}) {
+      if (!closed) return closed;
+    }
+    return FileDeletePatiently(journal_path);
   }
 
   int read() const { return read_; }
   int upgraded() const { return upgraded_; }
 
  private:
-  Status Review(int number, HostUserRecord user, HostUserExtRecord extended) {
+  Status Review(int number, const HostUserRecord& user, HostUserExtRecord extended) {
     const int old_level = user.level;
     const std::optional<Promotion> promotion = EarnedPromotion(suite_.config, old_level, extended);
     if (!promotion) return {};
@@ -108,14 +132,57 @@ class UpgradePass {
     }
     if (user.status.Has(UserStatus::kNeverUpgrade)) return {};
 
-    if (promotion->bonus_points > 0) {
-      extended.file_points += promotion->bonus_points;
-      if (Status written = extended_.Write(number, extended); !written) return written;
+    UpgradeJournalRecord step{};
+    step.user = number;
+    step.promoted = upgraded_ + 1;
+    step.name = user.name;
+    step.old_level = old_level;
+    step.new_level = promotion->new_level;
+    step.old_points = extended.file_points;
+    if (promotion->bonus_points > 0) extended.file_points += promotion->bonus_points;
+    step.new_points = extended.file_points;
+    if (Status noted = journal_->Write(1, step); !noted) return noted;
+    return Promote(step);
+  }
+
+  /// Completes the promotion that the journal names. A field that holds neither the value from
+  /// before it nor the one after has been changed by someone else since, and is left so.
+  Status Finish(const UpgradeJournalRecord& step, const Records<HostUserRecord>& users) {
+    const HostUserRecord* const user = users.Find(step.user);
+    const int level = user == nullptr ? -1 : static_cast<int>(user->level);
+    if (user == nullptr || user->name.text() != step.name.text() ||
+        (level != step.old_level && level != step.new_level)) {
+      Log("User ", StrUpperCase(step.name.text()), " has changed since, and was left as it is");
+      return {};
     }
-    user.level = promotion->new_level;
-    if (Status written = users_.Write(number, user); !written) return written;
-    ++upgraded_;
-    Log("Upgraded ", name, " from level ", old_level, " to level ", user.level);
+    const Result<HostUserExtRecord> extended = extended_.Read(step.user);
+    if (!extended) return extended.error();
+    const int points = extended->file_points;
+    UpgradeJournalRecord rest = step;
+    if (points != step.old_points && points != step.new_points) {
+      rest.old_points = points;
+      rest.new_points = points;
+    }
+    if (level == step.new_level && points == rest.new_points) return {};
+    return Promote(rest);
+  }
+
+  /// Both of the user's records change, or neither does.
+  Status Promote(const UpgradeJournalRecord& step) {
+    ChangeJournal change;
+    if (step.new_points != step.old_points) {
+      change.Update(extended_, step.user,
+                    [&](HostUserExtRecord& record) { record.file_points = step.new_points; });
+    }
+    change.Update(users_, step.user,
+                  [&](HostUserRecord& record) { record.level = step.new_level; });
+    if (!change.status()) {
+      std::ignore = change.RollBack();
+      return change.status();
+    }
+    upgraded_ = step.promoted;
+    Log("Upgraded ", StrUpperCase(step.name.text()), " from level ",
+        static_cast<int>(step.old_level), " to level ", static_cast<int>(step.new_level));
     return {};
   }
 
@@ -125,11 +192,13 @@ class UpgradePass {
   ExclusionList lockouts_;
   RecordFile<HostUserRecord> users_;
   RecordFile<HostUserExtRecord> extended_;
+  std::optional<RecordFile<UpgradeJournalRecord>> journal_;
   int read_ = 0;
   int upgraded_ = 0;
 };
 
-Outcome ApplyRules(const Suite& suite, const UserFilePaths& files) {
+Outcome ApplyRules(const Suite& suite, const HostPaths& paths) {
+  const UserFilePaths files(paths);
   if (!files.BothExist()) {
     WriteLog(suite, StatusText("Could not locate USERS.BBS and/or USERSEXT.BBS"), Echo::kYes);
     return Outcome::kFailed;
@@ -138,7 +207,8 @@ Outcome ApplyRules(const Suite& suite, const UserFilePaths& files) {
   Result<ExclusionList> lockouts = LoadLockouts(suite);
   if (!lockouts) return LogFailure(suite, lockouts.error());
   UpgradePass pass(suite, files, *std::move(lockouts));
-  if (const Status status = pass.Run(); !status) return LogFailure(suite, status.error());
+  const Status status = pass.Run(JournalPath(paths));
+  if (!status) return LogFailure(suite, status.error());
 
   WriteLog(suite, StatusText(pass.read(), " User records read"));
   WriteLog(suite, StatusText(pass.upgraded(), " Users processed"), Echo::kYes);
@@ -152,12 +222,14 @@ Outcome UpgradeUsers(const JobRequest& request) {
   const Suite& suite = request.suite;
   if (!suite.config.Has(Further::kUpgradeUsers)) return Outcome::kDone;
   WriteLog(suite, StatusText("Start user upgrade processing."));
+  // The backups of a pass that was cut short show the users as they were before it, and stay.
+  if (FileExists(JournalPath(request.paths))) return ApplyRules(suite, request.paths);
   if (!BackUp(suite, request.paths)) {
     WriteLog(suite, suite.Text(msg::kUpgradeAbandoned), Echo::kYes);
     return Outcome::kFailed;
   }
   WriteLog(suite, suite.Text(msg::kUpgradeBackedUp), Echo::kYes);
-  return ApplyRules(suite, UserFilePaths(request.paths));
+  return ApplyRules(suite, request.paths);
 }
 
 }  // namespace kestov

@@ -1,4 +1,5 @@
-// The steps of an area's move, each made so that it can be taken back.
+// The steps of a change that spans several records or files, each made so that it can be taken
+// back.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,7 @@
 namespace kestov {
 
 /// After the first step that fails, further steps do nothing. No file is deleted before Commit().
-class AreaMoveJournal {
+class ChangeJournal {
  public:
   const Status& status() const { return status_; }
 
@@ -24,7 +25,7 @@ class AreaMoveJournal {
   /// The source stays where it is until Commit().
   void Move(const std::string& from, const std::string& to);
 
-  /// Changes a record that exists. The file must stay open until the move is over.
+  /// Changes a record that exists. The file must stay open until the change is over.
   template <typename Record, typename Change>
   void Update(RecordFile<Record>& file, int number, Change change) {
     Do([&]() -> Status {
