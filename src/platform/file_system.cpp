@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "platform/console.h"
 #include "platform/directory_index.h"
 #include "platform/drives.h"
+#include "platform/signals.h"
 #include "platform/system_error.h"
 
 namespace kestov {
@@ -68,6 +70,15 @@ Result<std::string> PathOfUnheldFile(std::string_view path) {
   return NativePath(path);
 }
 
+/// The names a replacement of the target may write to, the first that is free or left over.
+std::string WorkFileName(const fs::path& target, int attempt) {
+  return fs::path(target).replace_extension(attempt == 0 ? ".$$$" : ".$" + std::to_string(attempt));
+}
+
+bool IsPlainFile(const std::string& native, NativeInfo& info) {
+  return lstat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 template <typename Visit>
 void ForEachFile(std::string_view directory, Visit visit) {
   const Result<std::string> native = NativePath(directory.empty() ? "." : directory);
@@ -92,6 +103,11 @@ File& File::operator=(File&& other) noexcept {
   path_ = std::move(other.path_);
   work_file_ = std::exchange(other.work_file_, {});
   target_ = std::move(other.target_);
+  owner_ = other.owner_;
+  held_target_ = std::exchange(other.held_target_, -1);
+  target_owner_ = other.target_owner_;
+  work_slot_ = std::exchange(other.work_slot_, -1);
+  synced_ = other.synced_;
   return *this;
 }
 
@@ -99,13 +115,16 @@ File::~File() { Abandon(); }
 
 void File::Abandon() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  if (held_target_ >= 0) close(std::exchange(held_target_, -1));
   if (work_file_.empty()) return;
   unlink(work_file_.c_str());
+  ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
 }
 
-Result<File> File::OpenNative(const std::string& native, std::string_view path, OpenMode mode) {
-  const int flags = OpenFlags(mode);
+Result<File> File::OpenNative(const std::string& native, std::string_view path, OpenMode mode,
+                              int more_flags) {
+  const int flags = OpenFlags(mode) | more_flags;
   const int descriptor = open(native.c_str(), flags, 0666);
   if (descriptor < 0) {
     FileError error = SystemError(errno, path);
@@ -118,57 +137,126 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
   if ((flags & O_CREAT) != 0) NoteEntryAdded(native);
 
   // A device belongs to the whole machine, so no board may lock it.
-  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(InfoOf(descriptor).st_mode);
-  if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
   const NativeInfo info = InfoOf(descriptor);
+  file.owner_ = {info.st_mode, info.st_uid, info.st_gid};
+  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(info.st_mode);
+  if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR, path);
   // Emptied only now: a file that another writer holds must stay as it is.
-  if (mode == OpenMode::kCreate && info.st_size > 0 && ftruncate(descriptor, 0) != 0) {
+  if (mode == OpenMode::kCreate && InfoOf(descriptor).st_size > 0 &&
+      ftruncate(descriptor, 0) != 0) {
     return SystemError(errno, path);
   }
   return file;
 }
 
-Result<File> File::OpenBeside(const std::string& native, std::string_view path) {
-  if (const Result<File> old = OpenNative(native, path, OpenMode::kUpdate);
-      !old && old.code() != DosErrorCode::kFileNotFound) {
-    return old.error();
-  }
+Result<File> File::OpenBeside(const std::string& native, std::string_view path, bool synced) {
+  fs::path target = native;
+  Result<File> old = OpenNative(native, path, OpenMode::kUpdate, O_NOFOLLOW);
   // Through a symbolic link it is the file that is replaced, not the link.
-  std::error_code not_there;
-  fs::path target = fs::canonical(native, not_there);
-  if (not_there) target = native;
+  if (NativeInfo link{}; !old && old.code() != DosErrorCode::kFileNotFound &&
+                         lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::error_code not_there;
+    target = fs::canonical(native, not_there);
+    if (not_there) target = native;
+    old = OpenNative(native, path, OpenMode::kUpdate);
+  }
+  if (!old && old.code() != DosErrorCode::kFileNotFound) return old.error();
+  // A device cannot be replaced, only written to.
+  if (old && S_ISCHR(old->owner_.mode)) return old;
 
-  // A file that happens to bear the work name is not ours to overwrite.
+  // A file of the work name that a writer holds is not ours to overwrite: the next name is tried.
   for (int attempt = 0;; ++attempt) {
-    const std::string extension = attempt == 0 ? ".$$$" : ".$" + std::to_string(attempt);
-    const std::string work_file = fs::path(target).replace_extension(extension);
+    const std::string work_file = WorkFileName(target, attempt);
     if (work_file == target) continue;
     Result<File> file = OpenNative(work_file, path, OpenMode::kCreateNew);
-    if (file.code() == DosErrorCode::kFileExists) continue;
-    if (file) {
-      file->work_file_ = work_file;
-      file->target_ = target;
+    const bool made_anew = attempt == 0 && file;
+    if (file.code() == DosErrorCode::kFileExists) file = TakeOverLeftover(work_file, path);
+    // Also when another writer took over the file just made, before it was held.
+    if (file.code() == DosErrorCode::kFileExists || file.code() == DosErrorCode::kSharingConflict) {
+      continue;
+    }
+    if (!file) return file;
+    if (old) {
+      file->held_target_ = std::exchange(old->descriptor_, -1);
+      file->target_owner_ = old->owner_;
+    }
+    file->work_file_ = work_file;
+    file->target_ = target;
+    file->work_slot_ = NoteWorkFile(work_file);
+    file->synced_ = synced;
+    // Names further on were taken while a name before them was held, and may be left over too.
+    for (int later = attempt + 1; !made_anew; ++later) {
+      const std::string leftover = WorkFileName(target, later);
+      NativeInfo info{};
+      if (leftover == target) continue;
+      if (lstat(leftover.c_str(), &info) != 0) break;
+      if (TakeOverLeftover(leftover, path) && unlink(leftover.c_str()) == 0) {
+        NoteEntryRemoved(leftover);
+      }
     }
     return file;
   }
 }
 
+/// A plain file of the work name that no writer holds was left by a program that was killed.
+/// It is held, and emptied; anything else is someone else's, which kFileExists says.
+Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_view path) {
+  NativeInfo named{};
+  if (!IsPlainFile(work_file, named)) return SystemError(EEXIST, path);
+  Result<File> file = OpenNative(work_file, path, OpenMode::kUpdate);
+  if (!file) return SystemError(EEXIST, path);
+  // Once held, it must still be the file of that name and not one removed meanwhile.
+  const NativeInfo held = InfoOf(file->descriptor_);
+  if (!IsPlainFile(work_file, named) || named.st_ino != held.st_ino ||
+      named.st_dev != held.st_dev) {
+    return SystemError(EEXIST, path);
+  }
+  if (ftruncate(file->descriptor_, 0) != 0) return SystemError(errno, path);
+  return file;
+}
+
 Status File::TakePlaceOfTarget() {
-  // Held until the rename is done, so that no writer can be left with the old file.
-  const Result<File> old = OpenNative(target_, path_, OpenMode::kUpdate);
+  // Held until the rename, so that no writer can be left with the old file. One that was not
+  // there at the start may have come meanwhile.
+  Result<File> old = SystemError(ENOENT, path_);
+  if (held_target_ >= 0) {
+    old = File(std::exchange(held_target_, -1), path_);
+    old->owner_ = target_owner_;
+  } else {
+    old = OpenNative(target_, path_, OpenMode::kUpdate);
+  }
   if (old) {
-    const NativeInfo info = InfoOf(old->descriptor_);
-    if (!S_ISREG(info.st_mode)) return SystemError(EACCES, path_);
+    const Owner& wanted = old->owner_;
+    if (!S_ISREG(wanted.mode)) return SystemError(EACCES, path_);
     // Only root may give files away, but the group, through which the host may write, can stay.
-    std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), info.st_gid);
-    std::ignore = fchown(descriptor_, info.st_uid, static_cast<gid_t>(-1));
-    fchmod(descriptor_, info.st_mode & ALLPERMS);
-    if (fsync(descriptor_) != 0) return SystemError(errno, path_);
+    if (owner_.group != wanted.group) {
+      std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), wanted.group);
+    }
+    if (owner_.user != wanted.user) {
+      std::ignore = fchown(descriptor_, wanted.user, static_cast<gid_t>(-1));
+    }
+    if ((owner_.mode & ALLPERMS) != (wanted.mode & ALLPERMS)) {
+      fchmod(descriptor_, wanted.mode & ALLPERMS);
+    }
+    if (synced_ && fsync(descriptor_) != 0) return SystemError(errno, path_);
   } else if (old.code() != DosErrorCode::kFileNotFound) {
     return old.error();
   }
-  if (rename(work_file_.c_str(), target_.c_str()) != 0) return SystemError(errno, path_);
+  // What cannot be made again stays held through the rename. An output that the next run makes
+  // anyway is let go first, and changes places with the old file, which is then removed: renamed
+  // over the old file, the new one would be written out to the disk at once.
+  if (old && !synced_) {
+    old = SystemError(ENOENT, path_);
+    if (renameat2(AT_FDCWD, work_file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+      unlink(work_file_.c_str());
+    } else if (rename(work_file_.c_str(), target_.c_str()) != 0) {
+      return SystemError(errno, path_);
+    }
+  } else if (rename(work_file_.c_str(), target_.c_str()) != 0) {
+    return SystemError(errno, path_);
+  }
+  ForgetWorkFile(std::exchange(work_slot_, -1));
   NoteEntryRemoved(std::exchange(work_file_, {}));
   NoteEntryAdded(target_);
   return {};
@@ -228,8 +316,9 @@ Status File::SetStamp(const DateTime& stamp) {
 Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
-  return mode == OpenMode::kReplace ? File::OpenBeside(*native, path)
-                                    : File::OpenNative(*native, path, mode);
+  const bool replaces = mode == OpenMode::kReplace || mode == OpenMode::kRemake;
+  return replaces ? File::OpenBeside(*native, path, mode == OpenMode::kReplace)
+                  : File::OpenNative(*native, path, mode);
 }
 
 bool FileExists(std::string_view path) { return static_cast<bool>(FileSizeByName(path)); }
@@ -239,6 +328,13 @@ Result<std::int64_t> FileSizeByName(std::string_view path) {
   if (!info) return info.error();
   if (S_ISDIR(info->st_mode)) return SystemError(ENOENT, path);
   return std::int64_t{info->st_size};
+}
+
+bool FileIsNamedOtherwise(std::string_view path) {
+  const Result<std::string> native = NativePath(path);
+  if (!native || !FileExists(path)) return false;
+  const std::string_view name = path.substr(path.find_last_of("\\/") + 1);
+  return fs::path(*native).filename() != ToUtf8(name);
 }
 
 bool IsSameFile(std::string_view one, std::string_view other) {

@@ -22,9 +22,11 @@ enum class OpenMode {
   kCreateNew,       ///< The same, but refused with kFileExists when there is one.
   kAppend,          ///< Every write goes whole to the end; appenders do not shut each other out.
   kReplace,         ///< Write a work file beside the path; Close() renames it over the old file.
+  kRemake,          ///< The same without waiting for the disk: for what another run makes again.
 };
 
-/// An open file. Nothing is buffered. A kReplace file that is never closed leaves no trace.
+/// An open file. Nothing is buffered. A replacement that is never closed leaves no trace, also
+/// when the program ends on a signal; one left by a kill is taken over by the next writer.
 class File {
  public:
   File(File&& other) noexcept;
@@ -48,9 +50,18 @@ class File {
  private:
   friend Result<File> FileOpenShared(std::string_view path, OpenMode mode);
 
+  /// What a replacement carries over from the old file.
+  struct Owner {
+    std::uint32_t mode = 0;
+    std::uint32_t user = 0;
+    std::uint32_t group = 0;
+  };
+
   File(int descriptor, std::string_view path) : descriptor_(descriptor), path_(path) {}
-  static Result<File> OpenNative(const std::string& native, std::string_view path, OpenMode mode);
-  static Result<File> OpenBeside(const std::string& native, std::string_view path);
+  static Result<File> OpenNative(const std::string& native, std::string_view path, OpenMode mode,
+                                 int more_flags = 0);
+  static Result<File> OpenBeside(const std::string& native, std::string_view path, bool synced);
+  static Result<File> TakeOverLeftover(const std::string& work_file, std::string_view path);
   Status TakePlaceOfTarget();
   void Abandon();
 
@@ -58,6 +69,11 @@ class File {
   std::string path_;
   std::string work_file_;  ///< Native paths, while a replacement is pending.
   std::string target_;
+  Owner owner_;           ///< As the file was opened.
+  int held_target_ = -1;  ///< The old file, which no other writer may change meanwhile.
+  Owner target_owner_;
+  int work_slot_ = -1;  ///< Where the signal handlers find the work file.
+  bool synced_ = false;
 };
 
 Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRead);
@@ -65,6 +81,8 @@ Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRe
 /// True for a file, false for a directory.
 bool FileExists(std::string_view path);
 Result<std::int64_t> FileSizeByName(std::string_view path);
+/// True when the file exists under a name that differs from the path's in case.
+bool FileIsNamedOtherwise(std::string_view path);
 /// True when both paths lead to one file that exists.
 bool IsSameFile(std::string_view one, std::string_view other);
 

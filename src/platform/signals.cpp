@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -25,6 +26,15 @@ volatile std::sig_atomic_t display_taken = 0;
 volatile std::sig_atomic_t redraw_wanted = 0;
 volatile std::sig_atomic_t has_file_to_remove = 0;
 std::array<char, PATH_MAX> file_to_remove;
+
+/// A slot is filled before it is marked in use, so the handler never sees half a path.
+struct WorkFileSlot {
+  volatile std::sig_atomic_t in_use = 0;
+  std::array<char, PATH_MAX> path;
+};
+// Enough for every list, screen pair and page that one program has open at once.
+constexpr int kWorkFileSlots = 64;
+std::array<WorkFileSlot, kWorkFileSlots> work_files;
 
 // What WriteWhenCutShort() has set up, so that the handler has only system calls to make.
 volatile std::sig_atomic_t has_bytes_to_write = 0;
@@ -187,6 +197,27 @@ void CleanUpAfterCutShort() {
   WriteBytesAfterCutShort();
   if (has_file_to_remove != 0) unlink(file_to_remove.data());
   has_file_to_remove = 0;
+  for (WorkFileSlot& slot : work_files) {
+    if (slot.in_use != 0) unlink(slot.path.data());
+    slot.in_use = 0;
+  }
+}
+
+int NoteWorkFile(const std::string& native_path) {
+  if (native_path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kWorkFileSlots; ++slot) {
+    WorkFileSlot& work_file = work_files[slot];
+    if (work_file.in_use != 0) continue;
+    work_file.path[native_path.copy(work_file.path.data(), native_path.size())] = '\0';
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    work_file.in_use = 1;
+    return slot;
+  }
+  return -1;
+}
+
+void ForgetWorkFile(int slot) {
+  if (slot >= 0 && slot < kWorkFileSlots) work_files[slot].in_use = 0;
 }
 
 void WriteWhenCutShort(std::string_view path, std::int64_t offset, std::string_view bytes) {

@@ -1,7 +1,9 @@
-// What must be undone on every way out, signals included: the terminal's modes and the lock file.
+// What must be undone on every way out, signals included: the terminal's modes, the lock file
+// and the work files that are being written.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kestov {
@@ -22,8 +24,14 @@ bool WaitForInput(int milliseconds);
 
 /// Names the file that is removed when the program is cut short; empty for none.
 void RemoveWhenCutShort(std::string_view path);
-/// Removes that file now, after writing the bytes of WriteWhenCutShort().
+/// Removes that file and every work file that is still noted, after writing the bytes of
+/// WriteWhenCutShort().
 void CleanUpAfterCutShort();
+
+/// Notes a work file that is removed when the program is cut short before it is forgotten. Gives
+/// the slot to forget, or -1 when every slot is taken (a later writer then finds it left over).
+int NoteWorkFile(const std::string& native_path);
+void ForgetWorkFile(int slot);
 
 /// Names bytes, up to 16 of them, that are written at this offset of an existing file when the
 /// program is cut short, as its normal end would write them; an empty path for none.

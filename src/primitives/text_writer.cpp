@@ -1,5 +1,7 @@
 #include "primitives/text_writer.h"
 
+#include <tuple>
+
 #include "primitives/files.h"
 
 namespace kestov {
@@ -27,19 +29,20 @@ TextWriter& TextWriter::PadTo(int column) {
 
 void TextWriter::WriteLines(std::string_view lines) {
   buffer_ += lines;
-  if (buffer_.size() >= kBufferSize) Flush();
+  if (buffer_.size() >= kBufferSize) std::ignore = Flush();
   line_start_ = buffer_.size();
 }
 
-void TextWriter::Flush() {
+Status TextWriter::Flush() {
   if (status_) status_ = file_.Write(written_, buffer_);
   written_ += std::ssize(buffer_);
   buffer_.clear();
   line_start_ = 0;
+  return status_;
 }
 
 Status TextWriter::Close() {
-  Flush();
+  std::ignore = Flush();
   // Dropped without being closed, a replacement leaves the old file in place.
   File file = std::move(file_);
   if (status_) status_ = file.Close();

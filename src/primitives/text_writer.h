@@ -13,9 +13,11 @@ namespace kestov {
 /// not closed is lost.
 class TextWriter {
  public:
-  /// kCreate for what the next run makes again, kReplace where the old file must survive a failure.
-  /// A file that another writer holds is waited for a few seconds.
-  static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kCreate);
+  /// What callers and the sysop read is replaced, so that a failed run leaves the last good copy:
+  /// kRemake for what the next run makes again, kReplace for what cannot be made again, kCreate
+  /// only for a scratch file that nobody reads after a failure. A file that another writer holds is
+  /// waited for a few seconds.
+  static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kRemake);
 
   template <typename... Pieces>
   TextWriter& Write(const Pieces&... pieces) {
@@ -37,12 +39,13 @@ class TextWriter {
   /// Blanks up to the column; none when the line is already past it.
   TextWriter& PadTo(int column);
 
+  /// Hands what is buffered to the file, and gives the first failure so far.
+  Status Flush();
   Status Close();
 
  private:
   explicit TextWriter(File file) : file_(std::move(file)) {}
   int LineLength() const { return static_cast<int>(buffer_.size() - line_start_); }
-  void Flush();
 
   File file_;
   std::int64_t written_ = 0;

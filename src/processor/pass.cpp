@@ -101,9 +101,11 @@ void LogSummary(const Suite& suite, const RunFigures& figures) {
   WriteLog(suite, StatusText("Area processing completed"));
 }
 
-/// The record is read anew, so that what the sysop changed during the run is kept.
+/// The record is read anew, so that what the sysop changed during the run is kept. The date says
+/// that the night's lists and screens were written, so a pass that lost any of them keeps the old.
 void StoreDateOfRun(ProcessorRun& run) {
   run.WriteDebugLine("Update config file's last run date");
+  if (run.outcome != Outcome::kDone) return;
   auto file = RecordFile<KestovConfig>::Open(run.suite.File(kConfigFile), OpenMode::kUpdate);
   const auto stamp = [](KestovConfig& config) { config.last_run = ToDdmmyy(Today()); };
   run.Check(file ? file->Update(1, stamp) : file.error());

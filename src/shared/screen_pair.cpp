@@ -11,6 +11,9 @@ Result<ScreenPair> ScreenPair::Create(std::string_view coloured_path, std::strin
 }
 
 Status ScreenPair::Close() {
+  // Neither takes the place of the old screen unless both were written whole.
+  if (Status written = coloured_.Flush(); !written) return written;
+  if (Status written = plain_.Flush(); !written) return written;
   const Status coloured = coloured_.Close();
   const Status plain = plain_.Close();
   return coloured ? plain : coloured;

@@ -1,7 +1,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/process.h"
+#include "platform/signals.h"
 #include "primitives/files.h"
 #include "support/board_test.h"
 
@@ -66,15 +69,51 @@ TEST_F(FileSystemTest, AWriterShutsOutOtherWritersButNoReader) {
 TEST_F(FileSystemTest, AReplacementKeepsNameAndPermissionsOrLeavesNoTrace) {
   Put("d/Old.txt", "old");
   Put("d/Old.$$$", "a bystander");
+  const Result<File> bystander = FileOpenShared(R"(\D\OLD.$$$)", OpenMode::kUpdate);
   fs::permissions(Native("d/Old.txt"), fs::perms(0640));
   ASSERT_TRUE(FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kReplace)->Write(0, "abandoned"));
   EXPECT_EQ(Get("d/Old.txt"), "old");
 
   ASSERT_TRUE(FileReplace(R"(\D\OLD.TXT)", "new"));
   EXPECT_EQ(Get("d/Old.txt"), "new");
+  Result<File> remade = FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kRemake);
+  ASSERT_TRUE(remade && remade->Write(0, "remade"));
+  EXPECT_EQ(FileOpenShared(R"(\D\OLD.TXT)", OpenMode::kUpdate).code(), kSharingConflict);
+  ASSERT_TRUE(remade->Close());
+  EXPECT_EQ(Get("d/Old.txt"), "remade");
   EXPECT_EQ(fs::status(Native("d/Old.txt")).permissions(), fs::perms(0640));
   EXPECT_EQ(Get("d/Old.$$$"), "a bystander");
   EXPECT_EQ(FileCount(R"(\D)"), 2);
+}
+
+TEST_F(FileSystemTest, WorkFilesLeftByAKillAreTakenOverButNoOtherFile) {
+  Put("d/List.txt", "old");
+  Put("d/List.$$$", "left by a kill");
+  Put("d/List.$1", "left while the first was held");
+  Put("elsewhere", "not to be emptied");
+  fs::create_symlink(Native("elsewhere"), Native("d/Link.$$$"));
+  ASSERT_TRUE(FileReplace(R"(\D\LIST.TXT)", "new"));
+  ASSERT_TRUE(FileReplace(R"(\D\Link.txt)", "linked"));
+  EXPECT_EQ(Get("d/List.txt"), "new");
+  EXPECT_EQ(Get("d/Link.txt"), "linked");
+  EXPECT_EQ(Get("elsewhere"), "not to be emptied");
+  EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("LINK.$$$", "LINK.TXT", "LIST.TXT"));
+}
+
+TEST_F(FileSystemTest, ATerminationSignalRemovesTheWorkFilesInProgress) {
+  Put("d/Cut.txt", "old");
+  if (fork() == 0) {
+    InstallSignalHandlers();
+    Result<File> first = FileOpenShared(R"(\D\CUT.TXT)", OpenMode::kReplace);
+    Result<File> second = FileOpenShared(R"(\D\NEW.TXT)", OpenMode::kReplace);
+    if (first && second && first->Write(0, "half") && second->Write(0, "new")) raise(SIGTERM);
+    _exit(1);
+  }
+  int status = 0;
+  wait(&status);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(Get("d/Cut.txt"), "old");
+  EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("CUT.TXT"));
 }
 
 TEST_F(FileSystemTest, CopyAndRenameLoseNothing) {

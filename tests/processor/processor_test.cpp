@@ -292,11 +292,13 @@ TEST_F(ProcessorTest, SwitchesLeaveOutputsAlone) {
 }
 
 TEST_F(ProcessorTest, LostWorkIsNeverASuccess) {
+  const std::string config = Get("KESTOV/KESTOV.CFG");
   for (const char* output :
        {"KESTOV/ALLFILES.LST", "KESTOV/KSTV_OVR.ASC", "HRB/FILEBASE/AREA1/FL00001.ASC"}) {
     MakeFull(output);
     EXPECT_EQ(RunProcessor(""), Outcome::kFailed) << output;
     EXPECT_THAT(Log(), HasSubstr(FileNameOf(output) + ": Disk is full"));
+    EXPECT_EQ(Get("KESTOV/KESTOV.CFG"), config) << "the night's date waits for its lists";
     Remove(output);
   }
   Remove("HRB/FILEPATH.HRB");

@@ -124,6 +124,8 @@ bool FilePageStore::IsDue(const WebFile& file) const {
          (mark.starts_with(kMarkStart) && mark != OwnerMark(file.page, file.identity));
 }
 
+/// Written in place, since a replacement beside would cost a large store much more: one small write
+/// is whole or missing, a page that a kill leaves empty is due again, and a failed one is removed.
 Status FilePageStore::Write(const WebFile& file, const std::string& content) const {
   const std::string path = site_.store + file.page;
   // Written over, the old file would keep the case of its name.

@@ -72,22 +72,23 @@ void LogSettings(const Suite& suite, const WebSite& site, bool full) {
   WriteLog(suite, "HTML menu file is : " + site.store + site.MenuPage());
 }
 
+/// Copied rather than renamed, so that a run that fails leaves the last menu in its place.
 void KeepOldMenu(const Suite& suite, const WebSite& site) {
   const std::string menu = site.store + site.MenuPage();
   const std::string old_name = site.menu_base + ".old";
   if (FileExists(site.store + old_name)) {
-    Must(FileDelete(site.store + old_name), At(110));
     WriteLog(suite, Concat(site.store, old_name, " purged successfully"));
   }
   if (FileExists(menu)) {
-    Must(FileRename(menu, site.store + old_name), At(110));
+    Must(FileCopy(menu, site.store + old_name), At(110));
     WriteLog(suite, Concat(menu, " renamed to ", old_name, " successfully"));
   }
 }
 
-/// The old page is deleted first, or it would keep the case of its name.
+/// Replaced, so that a failed run leaves the last good page. One whose name differs in case is
+/// deleted first, since the server finds the page by its name as the links spell it.
 TextWriter CreatePage(const std::string& path, Statement on_failure) {
-  Must(FileDeleteIfPresent(path), on_failure);
+  if (FileIsNamedOtherwise(path)) Must(FileDelete(path), on_failure);
   return Must(TextWriter::Open(path), on_failure);
 }
 
