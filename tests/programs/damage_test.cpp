@@ -1,12 +1,11 @@
 // The built programs on damaged boards, under random keys, and on a disk that fills up.
 // KESTOV_DAMAGE_ROUNDS widens the hunt; the seeds are fixed, so a failure names its round.
-#include <map>
 #include <random>
 
 #include "platform/process.h"
 #include "primitives/numbers.h"
 #include "sample_board/sample_board.h"
-#include "support/board_test.h"
+#include "support/cut_runs.h"
 
 namespace kestov {
 namespace {
@@ -76,13 +75,6 @@ class DamageTest : public BoardTest, public testing::WithParamInterface<int> {
     return static_cast<int>(random_() % std::max<std::size_t>(limit, 1));
   }
 
-  void Restore(const Files& files) const {
-    for (const auto& [path, content] : Snapshot()) {
-      if (!files.contains(path)) Remove(path);
-    }
-    for (const auto& [path, content] : files) Put(path, content);
-  }
-
   void Damage(const std::string& path, std::string content) {
     const int kind = Below(10);
     if (kind == 0) return Remove(path);
@@ -140,18 +132,6 @@ class DamageTest : public BoardTest, public testing::WithParamInterface<int> {
   std::mt19937 random_;
 };
 
-/// A file that was being changed in place may have some old and some new bytes, but no others.
-bool IsOldOrNew(const std::string& found, const std::string& old, const std::string& changed) {
-  if (found.size() < std::min(old.size(), changed.size())) return false;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if ((i >= old.size() || found[i] != old[i]) &&
-        (i >= changed.size() || found[i] != changed[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 TEST_P(DamageTest, NoProgramCrashesOrHangsOnADamagedBoard) {
   ForEachRound([this](int round) {
     DamageBoard();
@@ -172,14 +152,13 @@ TEST_P(DamageTest, AFullDiskIsReportedAndLeavesTheOldData) {
       const int blocks = Below(1U << Below(7));
       const int status = RunSoundly(command, "", Concat("ulimit -f ", blocks, "; "));
       SCOPED_TRACE(Concat(command, " with files of at most ", blocks, " blocks"));
-      Files found = Snapshot();
       // A log that cannot be written is said on standard error and stops nothing.
-      found["KESTOV/KESTOV.LOG"] = wanted["KESTOV/KESTOV.LOG"];
-      for (const auto& [path, content] : wanted) {
-        EXPECT_TRUE(status != 0 || found[path] == content) << path << " was lost in silence";
-        EXPECT_TRUE(!before.contains(path) || IsOldOrNew(found[path], before.at(path), content))
-            << path << " was harmed";
+      const Files found = Snapshot();
+      if (status == 0) {
+        EXPECT_THAT(Differences(wanted, found), IsEmpty()) << "lost in silence";
       }
+      EXPECT_THAT(MixedFiles(before, wanted, found), IsEmpty());
+      EXPECT_THAT(OutOfStep(before, wanted, found), IsEmpty());
       Restore(wanted);
     }
   });

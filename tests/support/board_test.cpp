@@ -177,6 +177,17 @@ void BoardTest::MakeFull(std::string_view path) const {
   fs::create_symlink("/dev/full", Native(path));
 }
 
+void BoardTest::Restore(const Files& files) const {
+  const Files found = Snapshot();
+  for (const auto& [path, content] : found) {
+    if (!files.contains(path)) Remove(path);
+  }
+  for (const auto& [path, content] : files) {
+    const auto now = found.find(path);
+    if (now == found.end() || now->second != content) Put(path, content);
+  }
+}
+
 FileSizeLimit::FileSizeLimit(long bytes) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);

@@ -37,7 +37,7 @@ struct Step {
   std::function<void()> look;
 };
 
-/// Every file of the drive, by its path.
+/// Every regular file of the drive, by its path as Get() names it.
 using Files = std::map<std::string, std::string>;
 
 struct ProgramRun {
@@ -63,6 +63,8 @@ class BoardTest : public testing::Test {
   std::vector<std::string> Lines(std::string_view path) const;
   bool Exists(std::string_view path) const;
   Files Snapshot() const;
+  /// Leaves the drive holding just these files. Those already as given are not written again.
+  void Restore(const Files& files) const;
   void Remove(std::string_view path) const;
   /// Overwrites bytes of a file, as in Patch("KESTOV/KESTOV.CFG", [](Bytes& b) { b.Byte(306, 1);
   /// }).
