@@ -25,6 +25,9 @@ struct Job {
   /// Where the job keeps what a later run has to finish. While that is on the disk, what belongs
   /// together may be out of step: the next run puts it right.
   const char* journal = "";
+  /// A file that the job changes inside its length. A full disk fails only the writes that need
+  /// more room, so the trial never sets a limit below this file's size.
+  const char* overwritten = "";
 };
 
 // Each board is large enough that most kills land while the job is writing.
@@ -40,7 +43,8 @@ const Job kJobs[] = {
      {.files = 20, .message_areas = 600, .users = 20},
      "KSTVMISC /MB /LIS /TAG",
      "KESTOV/MSGAREAS.DEL",
-     "KESTOV/MSGDEL.TXT"},
+     "KESTOV/MSGDEL.TXT",
+     "HRB/MESSAGES.HRB"},
     {"NewsPurgeAndLogTrim", "KSTVMISC /PU /TR", {.file_areas = 4, .files = 20, .users = 20}},
     {"FilesBbs", "KSTVMISC /FB", {.file_areas = 30, .files = 2500, .users = 20}},
     {"History", "KSTVHIST", {.files = 200, .message_areas = 800, .users = 200}},
@@ -152,7 +156,10 @@ TEST_P(CutShortTest, AKilledJobLeavesEveryRecordOldOrNewAndTheNextRunFinishes) {
 
 TEST_P(CutShortTest, AFullDiskIsReportedLeavesEveryRecordOldOrNewAndTheNextRunFinishes) {
   ForEachRound([this] {
-    const std::int64_t limit = Below(LargestWritten() + 1);
+    const auto overwritten = before_.find(job().overwritten);
+    const std::int64_t least = overwritten == before_.end() ? 0 : std::ssize(overwritten->second);
+    const std::int64_t largest = std::max(LargestWritten(), least);
+    const std::int64_t limit = least + Below(largest - least + 1);
     const CutRun cut = RunJob(job().command, {.kill_after = {}, .file_size_limit = limit});
     SCOPED_TRACE(Concat(job().command, " with files of at most ", limit, " bytes"));
     const Files found = Snapshot();
