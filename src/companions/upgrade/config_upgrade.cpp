@@ -1,5 +1,8 @@
 #include "companions/upgrade/config_upgrade.h"
 
+#include <span>
+#include <utility>
+
 #include "records/config.h"
 #include "records/record_file.h"
 #include "records/suite_records.h"
@@ -32,17 +35,20 @@ Status PatchConfig() {
   return file->Write(1, *config, kOldConfigLength);
 }
 
+/// The sysop's settings cannot be made again, so they are written whole beside the old ones.
 Status ClearFtpPaths() {
   if (!FileExists(kCleanupFile)) return {};
-  auto file = RecordFile<CleanupSettingRecord>::Open(kCleanupFile, OpenMode::kUpdate);
-  if (!file) return file.error();
-  auto records = file->ReadAll();
+  // Held before the records are read, so that no other writer can come in between.
+  Result<File> replacement = FileOpenPatiently(kCleanupFile, OpenMode::kReplace);
+  if (!replacement) return replacement.error();
+  auto records = LoadRecords<CleanupSettingRecord>(kCleanupFile);
   if (!records) return records.error();
   for (CleanupSettingRecord& record : *records) {
     record.ftp_path = "";
     record.reserved_51 = 0;
   }
-  return file->WriteAll(*records);
+  const Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*records))));
+  return written ? replacement->Close() : written;
 }
 
 }  // namespace
