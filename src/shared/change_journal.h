@@ -37,6 +37,15 @@ class ChangeJournal {
     });
   }
 
+  /// Writes a record whose present content the caller holds, so that nothing need be read.
+  template <typename Record>
+  void Write(RecordFile<Record>& file, int number, const Record& before, const Record& after) {
+    Do([&]() -> Status {
+      undo_.push_back([&file, number, before] { return Restore(file, number, before); });
+      return file.Write(number, after);
+    });
+  }
+
   /// Deletes the sources and what was put aside. Gives the first failure, and tries the rest.
   Status Commit();
   /// Takes the steps back, the last one first. It stops at one that fails, since what is left

@@ -121,7 +121,8 @@ class UpgradePass {
   int upgraded() const { return upgraded_; }
 
  private:
-  Status Review(int number, const HostUserRecord& user, HostUserExtRecord extended) {
+  Status Review(int number, const HostUserRecord& user, const HostUserExtRecord& extended_as_read) {
+    HostUserExtRecord extended = extended_as_read;
     const int old_level = user.level;
     const std::optional<Promotion> promotion = EarnedPromotion(suite_.config, old_level, extended);
     if (!promotion) return {};
@@ -142,7 +143,7 @@ class UpgradePass {
     if (promotion->bonus_points > 0) extended.file_points += promotion->bonus_points;
     step.new_points = extended.file_points;
     if (Status noted = journal_->Write(1, step); !noted) return noted;
-    return Promote(step);
+    return Promote(step, user, extended_as_read);
   }
 
   /// Completes the promotion that the journal names. A field that holds neither the value from
@@ -164,18 +165,22 @@ class UpgradePass {
       rest.new_points = points;
     }
     if (level == step.new_level && points == rest.new_points) return {};
-    return Promote(rest);
+    return Promote(rest, *user, *extended);
   }
 
-  /// Both of the user's records change, or neither does.
-  Status Promote(const UpgradeJournalRecord& step) {
+  /// Both of the user's records change, or neither does. The files are held all the while, so
+  /// the records as this pass read them are the records as they are.
+  Status Promote(const UpgradeJournalRecord& step, const HostUserRecord& user,
+                 const HostUserExtRecord& extended) {
     ChangeJournal change;
     if (step.new_points != step.old_points) {
-      change.Update(extended_, step.user,
-                    [&](HostUserExtRecord& record) { record.file_points = step.new_points; });
+      HostUserExtRecord promoted = extended;
+      promoted.file_points = step.new_points;
+      change.Write(extended_, step.user, extended, promoted);
     }
-    change.Update(users_, step.user,
-                  [&](HostUserRecord& record) { record.level = step.new_level; });
+    HostUserRecord promoted = user;
+    promoted.level = step.new_level;
+    change.Write(users_, step.user, user, promoted);
     if (!change.status()) {
       std::ignore = change.RollBack();
       return change.status();
