@@ -303,11 +303,6 @@ Status File::SetLength(std::int64_t length) {
   return SystemError(errno, path_);
 }
 
-Status File::Sync() {
-  if (fsync(descriptor_) == 0) return {};
-  return SystemError(errno, path_);
-}
-
 DateTime File::Stamp() const { return ToLocalTime(InfoOf(descriptor_).st_mtime); }
 
 Status File::SetStamp(const DateTime& stamp) {

@@ -41,8 +41,6 @@ class File {
   Status Write(std::int64_t position, std::string_view bytes);
   /// Cuts the file to `length` bytes, or lengthens it with zeros.
   Status SetLength(std::int64_t length);
-  /// Waits until what was written is on the disk.
-  Status Sync();
 
   DateTime Stamp() const;
   Status SetStamp(const DateTime& stamp);

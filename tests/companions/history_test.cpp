@@ -141,6 +141,23 @@ TEST_F(HistoryTest, ADayThatCannotBeStoredWholeIsNotStoredAtAll) {
   EXPECT_EQ(WordAt(Area(3), 113), 2);
 }
 
+TEST_F(HistoryTest, ARunStoppedBetweenTheAreasAndTheDayIsFinishedWithoutCountingTwice) {
+  RunOn({2026, 12, 1});
+  const std::string first_day = Get("KESTOV/KESTOV.HST");
+  EXPECT_EQ(RunOn({2026, 12, 2}), Outcome::kDone);
+  const std::string days = Get("KESTOV/KESTOV.HST");
+  const std::string areas = Get("KESTOV/MSGBASE.HST");
+  // As a run leaves it that stops once the area history is in place, before the day is stored.
+  Put("KESTOV/KESTOV.HST", first_day);
+  EXPECT_EQ(RunOn({2026, 12, 2}), Outcome::kDone);
+  EXPECT_EQ(Get("KESTOV/KESTOV.HST"), days);
+  EXPECT_EQ(Get("KESTOV/MSGBASE.HST"), areas);
+  EXPECT_EQ(WordAt(Area(3), 113), 2);
+  // A forced run counts the day again, as it always has.
+  EXPECT_EQ(RunOn({2026, 12, 2}, "/F"), Outcome::kDone);
+  EXPECT_EQ(WordAt(Area(3), 113), 3);
+}
+
 TEST_F(HistoryTest, AnIndexThatCouldNotBeWrittenIsPutRightByTheNextRun) {
   RunOn({2026, 12, 30});
   const std::string month = Get("KESTOV/HRBHIST.IDX");

@@ -26,8 +26,9 @@ bool HasHistory(const HostMsgArea& area) {
 class MessageBase {
  public:
   MessageBase(const Suite& suite, int max_areas, const Records<HostMsgArea>& areas,
-              Records<HostAreaMsgCounts> counts)
-      : areas_(areas),
+              Records<HostAreaMsgCounts> counts, bool recount_today)
+      : recount_today_(recount_today),
+        areas_(areas),
         counts_(std::move(counts)),
         links_(LoadRecords<HostEchoLink>(suite.HostFile(kEchoLinksFile))),
         day_index_(DayOfYearIndex(today_, suite.Text(msg::kMonthLengths))) {
@@ -50,9 +51,12 @@ class MessageBase {
     return history;
   }
 
-  /// True for a miss: the area was not under its last number.
+  /// True for a miss: the area was not under its last number. A record stamped today was counted
+  /// today already, by a run cut short before it could store the day; only a forced run counts
+  /// the day again.
   bool Continue(MsgAreaHistory& history) const {
     if (history.marks.Has(HistoryMark::kGone)) return false;
+    if (!recount_today_ && history.updated == ToYyyymmdd(today_)) return false;
     const int number = NumberOf(history);
     const bool miss = number == 0 || number != history.area;
     // Without a count the record stays as it is, lest a busy area be taken for an empty one.
@@ -97,6 +101,7 @@ class MessageBase {
   }
 
   const Date today_ = Today();
+  const bool recount_today_;
   const Records<HostMsgArea>& areas_;
   const Records<HostAreaMsgCounts> counts_;
   const Result<Records<HostEchoLink>> links_;
@@ -133,25 +138,24 @@ Status UpdateFile(const Suite& suite, int max_areas, const MessageBase& base,
   for (MsgAreaHistory& history : *histories) misses += base.Continue(history) ? 1 : 0;
   while (histories->Count() < max_areas) histories->push_back(base.Begin(histories->Count() + 1));
   WriteLog(suite, StatusText(misses, " message base misses occured"));
-  Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*histories))));
-  // On the disk before the day is stored, so that only the rename lies between the two.
-  if (written) written = replacement->Sync();
+  const Status written = replacement->Write(0, BytesOf(std::span(std::as_const(*histories))));
   if (!written) return written;
+  if (const Status closed = replacement->Close(); !closed) return closed;
   commit();
-  return replacement->Close();
+  return {};
 }
 
 }  // namespace
 
 Result<Outcome> UpdateAreaHistory(const Suite& suite, int max_areas, const std::string& host_config,
-                                  const Records<HostMsgArea>& areas,
+                                  const Records<HostMsgArea>& areas, bool recount_today,
                                   const std::function<void()>& commit) {
   const Result<HostPaths> paths = ReadHostPaths(host_config);
   if (!paths) return paths.error();
   auto counts = LoadRecords<HostAreaMsgCounts>(Concat(paths->messages, kMsgCountsFile));
   const Outcome outcome = counts ? Outcome::kDone : LogFailure(suite, counts.error());
 
-  const MessageBase base(suite, max_areas, areas, std::move(counts).ValueOr({}));
+  const MessageBase base(suite, max_areas, areas, std::move(counts).ValueOr({}), recount_today);
   const Status written = UpdateFile(suite, max_areas, base, commit);
   if (!written) return written.error();
   return outcome;

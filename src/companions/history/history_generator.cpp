@@ -59,11 +59,12 @@ Outcome RunHistoryGenerator(const std::string& tail) {
       LogEnd(suite, host, start);
       return Outcome::kFailed;
     }
-    // The day is stored once the area history is written whole and just before that takes the
-    // old one's place, so that a run cut short at any moment before has counted the day in
-    // neither file, and one that fails to put it in place takes the day back.
-    const Result<Outcome> areas = UpdateAreaHistory(suite, host.max_message_areas, *host_config,
-                                                    **msg_areas, [&days] { days.StoreDay(); });
+    // The day is stored once the area history is in place. A run cut short or failing before
+    // it has counted the day in neither file; one that stopped in between left the areas
+    // stamped with today, and the next run counts them no more and stores the day.
+    const Result<Outcome> areas =
+        UpdateAreaHistory(suite, host.max_message_areas, *host_config, **msg_areas,
+                          Contains(tail, "/F"), [&days] { days.StoreDay(); });
     if (!areas) {
       days.Undo();
       throw ProgramEnd{LogFailure(suite, areas.error())};
