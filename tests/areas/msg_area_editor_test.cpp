@@ -314,6 +314,14 @@ TEST_F(MsgAreaEditorTest, BusyIndexIsNamedAndNothingIsWrittenUntilItIsFree) {
   EXPECT_FALSE(Exists(kJournal));
 }
 
+TEST_F(MsgAreaEditorTest, AChangeThatABusyIndexKeptFromBeingSavedIsOfferedAgainOnLeaving) {
+  const std::string areas = Get(kAreas);
+  std::optional<Result<File>> node(FileOpenShared("C:\\HRB\\MESSAGES.IDX", OpenMode::kUpdate));
+  Edit({kDown, kEnter, kDown, kDown, kDown, " ", kEnter, kEsc, kEnter, " ", Browsing(),
+        [&] { node.reset(); }, kEsc, AsksToSave(), kEnter});
+  EXPECT_THAT(ChangedOffsets(areas, Get(kAreas)), ElementsAre(272 + 120));
+}
+
 TEST_F(MsgAreaEditorTest, SaveCutShortBetweenTheFilesIsFinishedAtTheNextStart) {
   SetArea(2, {{120, Byte(5)}, {218, "Q"}});
   SetArea(3, {{131, Word(900)}});

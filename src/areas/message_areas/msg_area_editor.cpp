@@ -35,8 +35,9 @@ class Browser {
       ShowFreeMemory();
       ShowStatusLine(session_.suite().Text(msg::kMsgAreaKeys));
       const Key key = WaitKey();
-      if (key == key::kEsc) return;
-      Handle(key);
+      // A change that could not be saved is still shown, and is offered once more.
+      if (key == key::kEsc && session_.OfferSave() == SaveOffer::kSettled) return;
+      if (key != key::kEsc) Handle(key);
     }
   }
 
