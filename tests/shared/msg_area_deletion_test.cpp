@@ -133,6 +133,7 @@ TEST_F(MsgAreaDeletionTest, ALineThatATagWithControlCharactersBecameNamesNoArea)
   // The tag as it is still names its own area.
   EXPECT_EQ(Delete("tag\a5\r\n"), Outcome::kDone);
   EXPECT_TRUE(HostFiles() == AfterRemoving(before, {5}));
+  EXPECT_EQ(Lines("KESTOV/MSGAREAS.DEL").back(), " Tag 5" + Blanks(42) + "Area 5");
 }
 
 TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKeepsTheList) {
