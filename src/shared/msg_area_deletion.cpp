@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -62,28 +63,43 @@ bool NamesATag(std::string_view line) {
   return !line.empty() && line.front() != ' ' && line.front() != ';';
 }
 
-/// Areas that share a tag are in the order of their numbers.
-using AreasByTag = std::multimap<std::string, int>;
+/// The areas by their tags in upper case. Areas that share a tag are in the order of their numbers.
+struct AreaTags {
+  std::multimap<std::string, int> areas;
+  /// The printable forms of the tags that hold control characters. The list holds a tag only in
+  /// its printable form, and such a line stands for an area that no line can name: it names none,
+  /// even when it is also another area's tag.
+  std::set<std::string> unlisted;
+};
 
-AreasByTag IndexTags(const OpenMessageBase& base, int max_areas) {
+AreaTags IndexTags(const OpenMessageBase& base, int max_areas) {
   const Records<HostMsgArea> areas = Must(base.areas.ReadAll(), At(53));
-  AreasByTag tags;
+  AreaTags tags;
   for (int number = 1; number <= std::min(max_areas, areas.Count()); ++number) {
-    tags.emplace(StrUpperCase(areas[number - 1].echo_tag.text()), number);
+    const std::string tag = StrUpperCase(areas[number - 1].echo_tag.text());
+    if (std::string printable = PrintableText(tag); printable != tag) {
+      tags.unlisted.insert(std::move(printable));
+    }
+    tags.areas.emplace(tag, number);
   }
   return tags;
 }
 
 /// A line takes the first empty area of its tag, which later lines then no longer find.
-Verdict Judge(const std::string& line, AreasByTag& tags, const OpenMessageBase& base) {
+Verdict Judge(const std::string& line, AreaTags& tags, const OpenMessageBase& base) {
   Verdict verdict{line};
   if (!NamesATag(line)) return verdict;
-  const auto [first, last] = tags.equal_range(StrUpperCase(line));
+  const std::string tag = StrUpperCase(line);
+  if (tags.unlisted.contains(tag)) {
+    verdict.not_found = true;
+    return verdict;
+  }
+  const auto [first, last] = tags.areas.equal_range(tag);
   verdict.not_found = first == last;
   for (auto match = first; match != last; ++match) {
     if (Must(base.counts.Read(match->second), At(62)) == 0) {
       verdict.area_to_remove = match->second;
-      tags.erase(match);
+      tags.areas.erase(match);
       break;
     }
     ++verdict.areas_with_messages;
@@ -198,9 +214,9 @@ std::vector<std::string> CarryOut(const Suite& suite, const std::vector<Verdict>
     Must(base.exports.Write(number, 0), At(128));
     Must(base.replies.Write(number, 0), At(136));
     Must(base.areas.Write(number, Cleared(area)), At(97));
-    report.Write(' ', TrimRight(area.echo_tag.text()))
+    report.Write(' ', TrimRight(PrintableText(area.echo_tag.text())))
         .Tab(kReportNameColumn)
-        .Line(area.name.text());
+        .Line(PrintableText(area.name.text()));
     // The area's lines come in their usual order, now that all of it is done.
     WriteLog(suite, suite.Text(msg::kDeletionIndexUpdated));
     WriteLog(suite, suite.Text(msg::kDeletionRecordCleared));
@@ -247,7 +263,7 @@ Outcome ActOnList(const Suite& suite, int max_areas, const std::string& message_
   WriteLog(suite, Concat(suite.Text(msg::kDeletionMessagePath), " '", message_path, '\''));
 
   // Every line is judged before anything changes, so a count that cannot be read harms nothing.
-  AreasByTag tags = IndexTags(base, max_areas);
+  AreaTags tags = IndexTags(base, max_areas);
   std::vector<Verdict> verdicts;
   for (const std::string& line : *lines) verdicts.push_back(Judge(line, tags, base));
 

@@ -82,16 +82,18 @@ TEST_F(HtmlPagesTest, MakesValidPagesWhoseLinksResolveInEveryForm) {
   EXPECT_EQ(RunBatch("/HT"), Outcome::kDone);
   EXPECT_THAT(Stored(), ElementsAre("area0001.htm", "area0002.htm", "menu.htm"));
   ExpectSoundSite(2);
-  // Three names are none that DOS could hold: their files are listed, without a link or a page.
+  // Three names are none that DOS could hold, and one names a drive: their files are listed,
+  // without a link or a page.
   for (const int options : {kPagePerFile, kPagePerFile | kUpperCase}) {
     SetOptions(options);
     EXPECT_EQ(RunBatch("/HT"), Outcome::kDone);
-    EXPECT_EQ(Stored().size(), 5U + 8U);
-    ExpectSoundSite(2 + 8 + 8);
+    EXPECT_EQ(Stored().size(), 5U + 7U);
+    ExpectSoundSite(2 + 7 + 7);
   }
   EXPECT_THAT(Get("WWW/AREA0001.HTM"),
               HasSubstr("  &lt;/TD&gt;&lt;SCRIPT&gt;<BR>  &#9556;&#9552; &amp; more\r\n"));
   EXPECT_THAT(Get("WWW/AREA0001.HTM"), HasSubstr("\r\n  <B>..\\..\\UP.ZIP</B><BR>"));
+  EXPECT_THAT(Get("WWW/AREA0001.HTM"), HasSubstr("\r\n  <B>C:EVIL</B><BR>"));
   EXPECT_THAT(Get("WWW/MENU.HTM"), HasSubstr("    Bare</TD>"));
 }
 

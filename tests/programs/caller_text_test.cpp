@@ -1,4 +1,5 @@
-// A board whose callers and uploaders put control characters into every field that they own.
+// A board whose callers and uploaders put control characters into every field that they own, and
+// whose peers put them into echo tags, area names and the mailer's log.
 #include <cctype>
 #include <set>
 #include <tuple>
@@ -17,6 +18,10 @@ constexpr std::string_view kArea = "HRB/FILEBASE/AREA1/";
 constexpr std::string_view kClipboard = "\x1B]52;c;aGk=\a";
 constexpr std::string_view kTopName = "\x1B]0;F\a.ZIP";
 constexpr std::string_view kUploader = "Maeve\x1B]52;c;aGk=\a\r\nX";
+/// What other boards put into the message base: area 4's tag and name wipe the screen, ring, set
+/// a title and break the line, and the tag's second line is area 3's tag.
+constexpr std::string_view kPeerTag = "\x1B[2JLN8\a\r\nLN9_COOK";
+constexpr std::string_view kPeerName = "\x1B]0;x\aRail\r\nway";
 
 bool IsRecordFile(const std::string& path) {
   const std::string upper = StrUpperCase(path);
@@ -57,7 +62,7 @@ class CallerTextTest : public BoardTest {
         {.file_areas = 4, .files = 40, .message_areas = 4, .users = 12, .history_days = 10}));
     AddFile(kTopName, "Grab\x1B[6n this\a\0 now\x1A and\vb1E more\x7F!"sv, 65000, kUploader);
     AddFile("\x1B[31mRED", "  ", 3, "Maeve\x1B[2J\0\xFF\x9B"sv);
-    for (const char* name : {"..", ".", "<B>&\"'.ZIP", "CON", "NUL.ARJ"}) {
+    for (const char* name : {"..", ".", "<B>&\"'.ZIP", "CON", "NUL.ARJ", "C:\\HRB\\X.ZIP"}) {
       AddFile(name, "Named to mislead", 3, "Maeve Pellcombe");
     }
     AddFile("OK\x1AZ.ZIP", "Second in FILES.BBS\r\nwith more\x1A\x1A", 3, "Maeve Pellcombe");
@@ -93,6 +98,34 @@ class CallerTextTest : public BoardTest {
                                                  .Counted(35, uploader)
                                                  .str());
     Put(Concat(kArea, "FLT00001.BBS"), Concat(texts, description, '\0'));
+  }
+
+  /// Areas 1 and 4 are empty echo areas that the history offers for deletion; area 3, LN9_COOK,
+  /// is empty too, but the history does not offer it. The mailer's log comes from a remote system
+  /// that sent terminal sequences in its date and duration.
+  void LetPeersWrite() {
+    const auto echo_area = [](Bytes& b, int area, std::string_view tag) {
+      b.Byte((area - 1) * 272 + 120, 2).Counted((area - 1) * 272 + 31, tag);
+    };
+    Patch("HRB/MESSAGES.HRB", [&](Bytes& b) {
+      echo_area(b, 1, "LN1_GONE");
+      echo_area(b, 3, "LN9_COOK");
+      echo_area(b, 4, kPeerTag);
+      b.Counted(3 * 272, kPeerName);
+    });
+    Put("HRB/MSGBASE/MSGCOUNT.BBS", Bytes(8).Word(2, 40));
+    const auto history = [](std::string_view identity, int area, int empty_runs) {
+      return Bytes(908).Text(0, identity, 75).Word(113, empty_runs).Word(115, area).str();
+    };
+    Put("KESTOV/MSGBASE.HST",
+        history("LN1_GONE", 1, 5) + history(kPeerTag, 4, 5) + history("LN9_COOK", 3, 0));
+    Configure([](Bytes& b) { b.Text(1445, "*", 26); });
+    Put("KESTOV/IM.LOG",
+        "----------  Mon\x1B[2J21\aDec\b 26, M\r\n"
+        "  03:00:01  Far End, 2:250/14@net\r\n  03:00:02  CONNECT\r\n"
+        "  03:00:03  Sent A.PKT\r\n  03:00:03    (1800 bytes)\r\n"
+        "  03:02:30  To 2:250/14, 2:\x1B]0;x\a3\b, 0.\r\n");
+    before_ = Snapshot();
   }
 
   /// The text files that the run wrote.
@@ -161,7 +194,7 @@ TEST_F(CallerTextTest, ARowWithACallersFieldKeepsTheWidthOfItsTable) {
 TEST_F(CallerTextTest, AFileThatDosCouldNotNameHasNeitherALinkNorAPage) {
   ASSERT_EQ(Run("KSTVMISC /HT").status, 0);
   const std::string area = Get("KESTOV/WEB/AREA0001.HTM");
-  for (const char* name : {"..", ".", "&lt;B&gt;&amp;&quot;'.ZIP", "OK Z.ZIP"}) {
+  for (const char* name : {"..", ".", "&lt;B&gt;&amp;&quot;'.ZIP", "OK Z.ZIP", "C:\\HRB\\X.ZIP"}) {
     EXPECT_THAT(area, HasSubstr(Concat("\r\n  <B>", name, "</B><BR>"))) << name;
   }
   for (const auto& [path, content] : Written()) {
@@ -180,6 +213,46 @@ TEST_F(CallerTextTest, AFileThatDosCouldNotNameHasNeitherALinkNorAPage) {
   }
   EXPECT_THAT(Get("KESTOV/KESTOV.LOG"),
               HasSubstr("Area:  1, file .. listed without a link: not a valid file name"));
+}
+
+TEST_F(CallerTextTest, APeersTextStaysOnItsOwnLineInTheListsAndReports) {
+  LetPeersWrite();
+  // Each list keeps its columns: the tag and the name are made printable where they stand.
+  const std::string tag = " [2JLN8   LN9_COOK";
+  const std::string name = " ]0;x Rail  way";
+  for (const auto& [command, path, piece, expected] :
+       {std::tuple<const char*, const char*, const char*, std::string>{
+            "/ECHOTAG", "KESTOV/ECHOTAG.TAG", "LN8", tag},
+        {"/ECHOTAG", "KESTOV/ECHOTAG.LST", "LN8", tag + Blanks(28) + name},
+        {"/MSGDUMP /TAG", "KESTOV/KSTOMESS.DMP", "LN8", "    4 " + tag},
+        {"/MSGDUMP", "KESTOV/KSTOMESS.DMP", "Rail",
+         "    4 " + name + Blanks(15) + "     2      B      10      20    1000"},
+        {"/MB /LIS", "KESTOV/MSGBASE.RPT", "    4 ",
+         "    4 " + tag + Blanks(27) + "     5   0     0 0000-00-00"},
+        {"/MB /LIS", "KESTOV/MSGBASE.RPT", "tag      :  [", "Echo tag      : " + tag},
+        {"/MB /LIS", "KESTOV/MSGBASE.RPT", "Rail", "Area name     : " + name},
+        {"/IMA 2:250/14", "KESTOV/MailNode.TXT", "Out:",
+         "Mon [2J21 Dec Out:   1 files,      2kb, In:   0 files,      0kb, mins = 2: ]0;x 3 "}}) {
+    const ProgramRun run = Run(Concat("KSTVMISC ", command));
+    ASSERT_EQ(run.status, 0) << command << '\n' << run.output;
+    EXPECT_EQ(LineWith(path, piece), expected) << command;
+  }
+  for (const auto& [path, content] : Written()) {
+    EXPECT_THAT(StrayControls(path, content), IsEmpty()) << path;
+  }
+}
+
+TEST_F(CallerTextTest, APeersTagListedForDeletionNamesNoOtherArea) {
+  LetPeersWrite();
+  const std::string areas = Get("HRB/MESSAGES.HRB");
+  ASSERT_EQ(Run("KSTVMISC /MB /LIS /TAG").status, 0);
+  EXPECT_THAT(Lines("KESTOV/MSGDEL.TXT"), ElementsAre("LN1_GONE", " [2JLN8   LN9_COOK"));
+  ASSERT_EQ(Run("KSTVMISC /MB").status, 0);
+  // Area 1 goes; area 3, which nobody listed, and area 4, whose tag no line can name, stay.
+  const std::string after = Get("HRB/MESSAGES.HRB");
+  EXPECT_EQ(ByteAt(after, 0), 0);
+  EXPECT_EQ(after.substr(272), areas.substr(272));
+  EXPECT_THAT(Lines("KESTOV/MSGAREAS.DEL").back(), StartsWith(" LN1_GONE "));
 }
 
 }  // namespace

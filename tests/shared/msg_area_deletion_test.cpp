@@ -122,6 +122,20 @@ TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
   EXPECT_THAT(Log(), HasSubstr("  3 message areas not found"));
 }
 
+TEST_F(MsgAreaDeletionTest, ALineThatATagWithControlCharactersBecameNamesNoArea) {
+  // The list gives area 5's tag, which another board sent, as "TAG 5": also area 6's own tag.
+  Patch("HRB/MESSAGES.HRB",
+        [](Bytes& b) { b.Counted(4 * 272 + 31, "Tag\a5").Counted(5 * 272 + 31, "TAG 5"); });
+  const auto before = HostFiles();
+  EXPECT_EQ(Delete("TAG 5\r\n"), Outcome::kDone);
+  EXPECT_TRUE(HostFiles() == before);
+  EXPECT_THAT(Log(), HasSubstr("  1 message areas not found"));
+  // The tag as it is still names its own area.
+  EXPECT_EQ(Delete("tag\a5\r\n"), Outcome::kDone);
+  EXPECT_TRUE(HostFiles() == AfterRemoving(before, {5}));
+  EXPECT_EQ(Lines("KESTOV/MSGAREAS.DEL").back(), " Tag 5" + Blanks(42) + "Area 5");
+}
+
 TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKeepsTheList) {
   Put("KESTOV/MSGAREAS.DEL", "the last report");
   const auto expect_fatal = [this](int statement) {

@@ -50,17 +50,18 @@ std::string FileAreaLine(int number, const HostFileArea& area) {
                 Columns(kConversions, 4 * area.conversion + 1, 4 * area.conversion + 4), ' ');
 }
 
+// An area's name and tag may come from another board, as an echo that it offered.
 std::string MsgAreaLine(int number, const HostMsgArea& area) {
-  return Concat(StrFormatNumber(number, "##### "), Fit(OrDash(area.name.text()), 30),
+  return Concat(StrFormatNumber(number, "##### "), Fit(OrDash(PrintableText(area.name.text())), 30),
                 StrFormatNumber(area.group, "   ###      "),
-                StrReplaceChar({&area.manager_group, 1}, '\0', ' '),
+                PrintableText({&area.manager_group, 1}),
                 StrFormatNumber(area.read_access.level, "   #####"),
                 StrFormatNumber(area.write_access.level, "   #####"),
                 StrFormatNumber(area.max_messages, "   #####"));
 }
 
 std::string EchoTagLine(int number, const HostMsgArea& area) {
-  return Concat(StrFormatNumber(number, "##### "), OrDash(area.echo_tag.text()));
+  return Concat(StrFormatNumber(number, "##### "), OrDash(PrintableText(area.echo_tag.text())));
 }
 
 constexpr Layout<HostUserRecord> kUserLayout{

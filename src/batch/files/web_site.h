@@ -39,9 +39,12 @@ struct WebFile {
   std::string page = {};
   std::string identity = {};
 
-  /// A name that DOS could not hold might climb out of the download directory, or name a page
-  /// that the board's own side cannot keep: such a file is listed without a link or a page.
-  bool HasValidName() const { return FileNameValid(header.name.text()); }
+  /// A name that DOS could not hold, or one with a drive or a directory, might climb out of the
+  /// download directory, or name a page that the board's own side cannot keep: such a file is
+  /// listed without a link or a page.
+  bool HasValidName() const {
+    return FileNameValid(header.name.text()) && IsPlainFileName(header.name.text());
+  }
 };
 
 struct WebArea {

@@ -81,10 +81,12 @@ Status WriteNodeReport(const std::string& address, const std::vector<MailSession
   report->Line(' ');
   for (std::size_t index = 0; index < sessions.size(); ++index) {
     const MailSession& session = sessions[index];
-    report->Write(BeginsDay(sessions, index) ? session.date : "").PadTo(15);
+    // The date and the duration come from lines that the mailer logged as the remote system sent
+    // them.
+    report->Write(BeginsDay(sessions, index) ? PrintableText(session.date) : "").PadTo(15);
     report->Line("Out: ", TrafficText(session.sent, 3, 6),
                  ", In: ", TrafficText(session.received, 3, 6),
-                 ", mins = ", PadLeft(session.duration, 6));
+                 ", mins = ", PadLeft(PrintableText(session.duration), 6));
   }
   WriteTotals(*report, totals);
   return report->Close();

@@ -48,18 +48,19 @@ Status WriteLists(const Suite& suite, const std::string& base_name) {
   TextWriter area_list = CreateList(suite, base_name + ".LST");
 
   const std::string groups = suite.config.echo_groups.text();
-  std::vector<std::string_view> tags;
+  std::vector<std::string> tags;
   for (const HostMsgArea& area : areas) {
-    const std::string_view tag = area.echo_tag.text();
-    if (!IsOffered(area, groups) || exclusions->Mentions(tag)) continue;
-    area_list.Write(tag).Tab(kNameColumn).Line(area.name.text());
-    if (!StrIsBlank(tag)) tags.push_back(tag);
+    if (!IsOffered(area, groups) || exclusions->Mentions(area.echo_tag.text())) continue;
+    // Tags and names come from other boards too: none may break a line or act on a terminal.
+    std::string tag = PrintableText(area.echo_tag.text());
+    area_list.Write(tag).Tab(kNameColumn).Line(PrintableText(area.name.text()));
+    if (!StrIsBlank(tag)) tags.push_back(std::move(tag));
   }
   WriteLog(suite, StatusText("Available heap: ", MeasureFreeMemory().string_bytes), Echo::kYes);
 
   PrintLine(suite.Text(msg::kEchoTagsSorting));
   std::ranges::stable_sort(tags, PrecedesInAnyCase);
-  for (const std::string_view tag : tags) tag_list.Line(tag);
+  for (const std::string& tag : tags) tag_list.Line(tag);
   const Status tags_written = tag_list.Close();
   const Status areas_written = area_list.Close();
   return tags_written ? areas_written : tags_written;

@@ -64,7 +64,10 @@ void WriteDeletionList(const Suite& suite, const std::vector<EmptyArea>& picked)
   int count = 0;
   for (const EmptyArea& area : picked) {
     if (!StillExists(area)) continue;
-    list.Line(area.record->echo_tag.text());
+    // One line for each tag, whatever it holds: a line break inside a tag would give the deletion
+    // job a second line, and with it an area that nobody picked. The printable form of a tag that
+    // holds control characters is no tag of the area, and the deletion job lets it name none.
+    list.Line(PrintableText(area.record->echo_tag.text()));
     ++count;
   }
   Must(list.Close(), At(77));
@@ -102,13 +105,14 @@ std::string EmptySince(const MsgAreaHistory& history) {
 }
 
 std::string SummaryLine(const MsgAreaHistory& history) {
-  return Concat(StrFormatNumber(history.area, "##### "), Fit(history.identity.text(), 45),
-                StrFormatNumber(history.empty_runs, " #####"),
-                StrFormatNumber(history.export_links, " ###"),
-                StrFormatNumber(history.most_messages, " ##### "), EmptySince(history));
+  return Concat(
+      StrFormatNumber(history.area, "##### "), Fit(PrintableText(history.identity.text()), 45),
+      StrFormatNumber(history.empty_runs, " #####"), StrFormatNumber(history.export_links, " ###"),
+      StrFormatNumber(history.most_messages, " ##### "), EmptySince(history));
 }
 
-/// What follows each label of a detail block. A subheading has nothing after it.
+/// What follows each label of a detail block. A subheading has nothing after it. Names and tags
+/// may come from other boards, and are made printable like the summary line's identity.
 std::vector<std::string> DetailValues(const EmptyArea& area, const Directories& directories) {
   const MsgAreaHistory& history = area.history;
   const HostMsgArea record = area.record != nullptr ? *area.record : HostMsgArea{};
@@ -119,9 +123,9 @@ std::vector<std::string> DetailValues(const EmptyArea& area, const Directories& 
   };
   return {value(history.area),
           value(area.history_number),
-          setting(record.name.text()),
-          setting(record.echo_tag.text()),
-          setting(record.group, ' ', group.name.text()),
+          setting(PrintableText(record.name.text())),
+          setting(PrintableText(record.echo_tag.text())),
+          setting(record.group, ' ', PrintableText(group.name.text())),
           value(history.uplink.zone == 0 ? "" : AddressText(history.uplink)),
           value(EmptySince(history)),
           value(history.empty_runs),
