@@ -313,6 +313,11 @@ Status File::SetStamp(const DateTime& stamp) {
   return SystemError(errno, path_);
 }
 
+FileIdentity File::Identity() const {
+  const NativeInfo info = InfoOf(descriptor_);
+  return {info.st_dev, info.st_ino};
+}
+
 Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
@@ -322,6 +327,12 @@ Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
 }
 
 bool FileExists(std::string_view path) { return static_cast<bool>(FileSizeByName(path)); }
+
+Result<FileIdentity> FileIdentityOf(std::string_view path) {
+  const Result<NativeInfo> info = InfoOf(path);
+  if (!info) return info.error();
+  return FileIdentity{info->st_dev, info->st_ino};
+}
 
 Result<std::int64_t> FileSizeByName(std::string_view path) {
   const Result<NativeInfo> info = InfoOf(path);
