@@ -18,8 +18,14 @@ namespace kestov {
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  /// The moment the file was made, where the file system keeps it: a removed file's number may
+  /// be given to the next file made.
+  std::int64_t born = 0;
   bool operator==(const FileIdentity&) const = default;
 };
+
+/// Of an open descriptor; safe in a signal handler. False when its file cannot be looked at.
+bool IdentityOfDescriptor(int descriptor, FileIdentity& identity);
 
 /// Readers deny nothing. Writers deny writing, so a second one gets kSharingConflict at once.
 enum class OpenMode {

@@ -39,9 +39,8 @@ std::chrono::milliseconds lock_stamp_interval = std::chrono::minutes(20);
 int OpenOwnLockFile() {
   const int descriptor = open(lock_file.data(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (descriptor < 0) return -1;
-  struct stat info {};
-  if (fstat(descriptor, &info) == 0 && info.st_dev == lock_identity.device &&
-      info.st_ino == lock_identity.inode) {
+  if (FileIdentity identity;
+      IdentityOfDescriptor(descriptor, identity) && identity == lock_identity) {
     return descriptor;
   }
   close(descriptor);
