@@ -32,9 +32,9 @@ void RemoveWhenCutShort(std::string_view path);
 void CleanUpAfterCutShort();
 
 /// Names the session lock that this program holds, as the file of this identity; an empty path for
-/// none. Until then it is stamped anew every little while, also while the program waits for a key
-/// or a child, and it is removed when the program is cut short: each only while the path still
-/// leads to that file, and not to one that another program made after it was removed.
+/// none. Until the next call it is stamped anew every little while, also while the program waits
+/// for a key or a child, and it is removed when the program is cut short: each only while the path
+/// still leads to that file, and not to one that another program made after it was removed.
 void HoldLockFile(std::string_view path, FileIdentity identity);
 /// Twenty minutes unless set, well within the three hours for which a stamp keeps others out.
 /// Tests shorten it. It counts from the next HoldLockFile().
