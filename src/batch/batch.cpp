@@ -84,10 +84,17 @@ Outcome RunBatch(const std::string& tail) {
     ShowBatchHelp(suite);
     return Outcome::kDone;
   }
-  SessionLock lock = EnterSession(suite.directory);
+  SessionLock lock = EnterSession(suite);
   WriteLogHeader(suite, Concat(credit::kProgram, " [", suite.config.bbs_name.text(), ']'));
   WriteLog(suite, StatusText("Requesting ", ExeFullName(), ' ', tail));
-  const Outcome outcome = RunJobs(suite, SplitBatchCommandLine(tail));
+  Outcome outcome = Outcome::kFailed;
+  try {
+    outcome = RunJobs(suite, SplitBatchCommandLine(tail));
+  } catch (const ProgramEnd&) {
+    // A job that refuses to go on has damaged nothing. Only a fatal file error leaves the lock.
+    lock.Release();
+    throw;
+  }
   lock.Release();
   return outcome;
 }

@@ -51,12 +51,8 @@ void RunOwnScreen(const Suite& suite, CommandCode code) {
 
 /// Works on the record as it is on disk now, so that whatever an editor has saved stays.
 Status ClearCommandCode(const Suite& suite) {
-  Result<File> opened = FileOpenPatiently(suite.File(kConfigFile), OpenMode::kUpdate);
-  if (!opened) return opened.error();
-  RecordFile<KestovConfig> file(*std::move(opened));
-  const Status cleared =
-      file.Update(1, [](KestovConfig& config) { config.command_code = CommandCode::kNone; });
-  return cleared ? file.Close() : cleared;
+  return UpdateConfig(suite,
+                      [](KestovConfig& config) { config.command_code = CommandCode::kNone; });
 }
 
 }  // namespace

@@ -45,8 +45,13 @@ void EditBbsInfo(MenuSession& session) {
                       : EditName(session, suite.config.sysop_name, kSysopNameAt);
   });
   if (!session.names_changed) return;
-  SaveConfig(suite, suite.config, {Unit::kKstvmenu, suite.directory.empty() ? 669 : 672},
-             {Unit::kKstvmenu, 675});
+  // Only the two names: since the menu started, another program may have changed the rest.
+  UpdateConfig(suite,
+               [&names = suite.config](KestovConfig& config) {
+                 config.bbs_name = names.bbs_name;
+                 config.sysop_name = names.sysop_name;
+               },
+               {Unit::kKstvmenu, suite.directory.empty() ? 669 : 672}, {Unit::kKstvmenu, 675});
 }
 
 }  // namespace kestov

@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "primitives/keyboard.h"
 #include "primitives/screen.h"
+#include "shared/log.h"
 
 namespace kestov {
 namespace {
@@ -25,21 +26,30 @@ bool RunSuiteProgram(const Suite& suite, std::string_view name, const std::strin
 void HandOver(MenuSession& session, CommandCode code, Statement on_open, Statement on_write) {
   const Suite& suite = session.suite;
   // KESTOV2 removes the lock when it hands back, so the lock must not be another program's.
-  if (!session.lock) session.lock = SessionLock::Take(suite.directory);
+  if (!session.lock || !session.lock->IsStillHeld()) {
+    session.lock = SessionLock::Take(suite.directory);
+  }
   if (!session.lock) {
     session.notice = "KESTOV already in session";
+    WriteLog(suite, session.notice);
     return;
   }
-  KestovConfig request = suite.config;
-  request.command_code = code;
-  if (code == CommandCode::kMsgBaseHistory) {
-    request.max_message_areas = session.host.max_message_areas;
-  }
-  SaveConfig(suite, request, on_open, on_write);
+  // Only the request is written, into the record as it is now: since the menu started, another
+  // program may have changed the configuration.
+  const int max_message_areas = session.host.max_message_areas;
+  UpdateConfig(
+      suite,
+      [code, max_message_areas](KestovConfig& config) {
+        config.command_code = code;
+        if (code == CommandCode::kMsgBaseHistory) config.max_message_areas = max_message_areas;
+      },
+      on_open, on_write);
   if (IsHostTool(code)) session.ReleaseLock();
 
   session.notice = NotStarted(ReplaceProgram(suite.Program("KESTOV2")));
-  SaveConfig(suite, suite.config, on_open, on_write);
+  UpdateConfig(
+      suite, [](KestovConfig& config) { config.command_code = CommandCode::kNone; }, on_open,
+      on_write);
 }
 
 void RunBatchJob(MenuSession& session) {

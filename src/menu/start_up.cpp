@@ -31,7 +31,7 @@ HostPaths LoadHostPaths(const Suite& suite) {
 
 void StartUp(MenuSession& session) {
   const Suite& suite = session.suite;
-  session.lock = EnterSession(suite.directory);
+  session.lock = EnterSession(suite);
   session.host = RequireSupportedHost(suite.host_directory, "1.48g0 or greater");
   RequireLanguageFile(suite);
   suite.messages.Open({Unit::kKstvmenu, 178});

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -313,6 +314,23 @@ Status File::SetStamp(const DateTime& stamp) {
   return SystemError(errno, path_);
 }
 
+bool IdentityOfDescriptor(int descriptor, FileIdentity& identity) {
+  struct statx info {};
+  if (statx(descriptor, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return false;
+  constexpr std::int64_t kNanoseconds = 1'000'000'000;
+  identity = {makedev(info.stx_dev_major, info.stx_dev_minor), info.stx_ino,
+              (info.stx_mask & STATX_BTIME) != 0
+                  ? info.stx_btime.tv_sec * kNanoseconds + info.stx_btime.tv_nsec
+                  : 0};
+  return true;
+}
+
+FileIdentity File::Identity() const {
+  FileIdentity identity;
+  IdentityOfDescriptor(descriptor_, identity);
+  return identity;
+}
+
 Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
@@ -322,6 +340,19 @@ Result<File> FileOpenShared(std::string_view path, OpenMode mode) {
 }
 
 bool FileExists(std::string_view path) { return static_cast<bool>(FileSizeByName(path)); }
+
+Result<FileIdentity> FileIdentityOf(std::string_view path) {
+  const Result<std::string> native = NativePath(path);
+  if (!native) return native.error();
+  const int descriptor = open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) return SystemError(errno, path);
+  FileIdentity identity;
+  const bool known = IdentityOfDescriptor(descriptor, identity);
+  const int error = errno;
+  close(descriptor);
+  if (!known) return SystemError(error, path);
+  return identity;
+}
 
 Result<std::int64_t> FileSizeByName(std::string_view path) {
   const Result<NativeInfo> info = InfoOf(path);

@@ -13,6 +13,20 @@
 
 namespace kestov {
 
+/// Tells one file from another while both exist: two paths that give the same identity lead to one
+/// file, and a file made after another was removed has an identity of its own.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  /// The moment the file was made, where the file system keeps it: a removed file's number may
+  /// be given to the next file made.
+  std::int64_t born = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+/// Of an open descriptor; safe in a signal handler. False when its file cannot be looked at.
+bool IdentityOfDescriptor(int descriptor, FileIdentity& identity);
+
 /// Readers deny nothing. Writers deny writing, so a second one gets kSharingConflict at once.
 enum class OpenMode {
   kRead,
@@ -44,6 +58,7 @@ class File {
 
   DateTime Stamp() const;
   Status SetStamp(const DateTime& stamp);
+  FileIdentity Identity() const;
 
   Status Close();
 
@@ -81,6 +96,8 @@ Result<File> FileOpenShared(std::string_view path, OpenMode mode = OpenMode::kRe
 /// True for a file, false for a directory.
 bool FileExists(std::string_view path);
 Result<std::int64_t> FileSizeByName(std::string_view path);
+/// Of the file that the path leads to now.
+Result<FileIdentity> FileIdentityOf(std::string_view path);
 /// True when the file exists under a name that differs from the path's in case.
 bool FileIsNamedOtherwise(std::string_view path);
 /// True when both paths lead to one file that exists.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,8 +178,14 @@ FileError ReplaceProgram(std::string_view program) {
   if (!executable) return executable.error();
   TheConsole().Release();
   std::vector<std::string> words{*executable};
+  // The timer that stamps the lock would go on in the new program, which has no handler for it yet.
+  const itimerval stopped{};
+  itimerval stamping{};
+  setitimer(ITIMER_REAL, &stopped, &stamping);
   execv(executable->c_str(), ArgumentVector(words).data());
-  return SystemError(errno, program);
+  const int error = errno;
+  setitimer(ITIMER_REAL, &stamping, nullptr);
+  return SystemError(error, program);
 }
 
 }  // namespace kestov

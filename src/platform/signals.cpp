@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +28,54 @@ volatile std::sig_atomic_t display_taken = 0;
 volatile std::sig_atomic_t redraw_wanted = 0;
 volatile std::sig_atomic_t has_file_to_remove = 0;
 std::array<char, PATH_MAX> file_to_remove;
+
+// The session lock, as HoldLockFile() names it.
+volatile std::sig_atomic_t has_lock_file = 0;
+std::array<char, PATH_MAX> lock_file;
+FileIdentity lock_identity;
+std::chrono::milliseconds lock_stamp_interval = std::chrono::minutes(20);
+
+/// The lock, opened, while the path still leads to the file that this program made; else -1.
+int OpenOwnLockFile() {
+  const int descriptor = open(lock_file.data(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) return -1;
+  if (FileIdentity identity;
+      IdentityOfDescriptor(descriptor, identity) && identity == lock_identity) {
+    return descriptor;
+  }
+  close(descriptor);
+  return -1;
+}
+
+void OnLockStampDue(int /*signal_number*/) {
+  if (has_lock_file == 0) return;
+  const int saved_errno = errno;
+  if (const int descriptor = OpenOwnLockFile(); descriptor >= 0) {
+    futimens(descriptor, nullptr);
+    close(descriptor);
+  }
+  errno = saved_errno;
+}
+
+/// The timer's signal interrupts a wait for a key, which then goes on waiting.
+void StampLockEvery(std::chrono::milliseconds interval) {
+  itimerval timer{};
+  if (interval.count() > 0) {
+    struct sigaction action {};
+    sigaction(SIGALRM, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) return;
+    action.sa_handler = OnLockStampDue;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(interval);
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(interval - seconds);
+    timer.it_value = {static_cast<time_t>(seconds.count()),
+                      static_cast<suseconds_t>(micro.count())};
+    timer.it_interval = timer.it_value;
+  }
+  setitimer(ITIMER_REAL, &timer, nullptr);
+}
 
 /// A slot is filled before it is marked in use, so the handler never sees half a path.
 struct WorkFileSlot {
@@ -193,10 +243,31 @@ void RemoveWhenCutShort(std::string_view path) {
   has_file_to_remove = 1;
 }
 
+void HoldLockFile(std::string_view path, FileIdentity identity) {
+  has_lock_file = 0;
+  StampLockEvery(std::chrono::milliseconds(0));
+  if (path.empty()) return;
+  const Result<std::string> native = NativePath(path);
+  if (!native || native->size() >= lock_file.size()) return;
+  lock_file[native->copy(lock_file.data(), native->size())] = '\0';
+  lock_identity = identity;
+  has_lock_file = 1;
+  StampLockEvery(lock_stamp_interval);
+}
+
+void SetLockStampInterval(std::chrono::milliseconds interval) { lock_stamp_interval = interval; }
+
 void CleanUpAfterCutShort() {
   WriteBytesAfterCutShort();
   if (has_file_to_remove != 0) unlink(file_to_remove.data());
   has_file_to_remove = 0;
+  if (has_lock_file != 0) {
+    has_lock_file = 0;
+    if (const int descriptor = OpenOwnLockFile(); descriptor >= 0) {
+      unlink(lock_file.data());
+      close(descriptor);
+    }
+  }
   for (WorkFileSlot& slot : work_files) {
     if (slot.in_use != 0) unlink(slot.path.data());
     slot.in_use = 0;

@@ -2,9 +2,12 @@
 // and the work files that are being written.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/file_system.h"
 
 namespace kestov {
 
@@ -27,6 +30,15 @@ void RemoveWhenCutShort(std::string_view path);
 /// Removes that file and every work file that is still noted, after writing the bytes of
 /// WriteWhenCutShort().
 void CleanUpAfterCutShort();
+
+/// Names the session lock that this program holds, as the file of this identity; an empty path for
+/// none. Until the next call it is stamped anew every little while, also while the program waits
+/// for a key or a child, and it is removed when the program is cut short: each only while the path
+/// still leads to that file, and not to one that another program made after it was removed.
+void HoldLockFile(std::string_view path, FileIdentity identity);
+/// Twenty minutes unless set, well within the three hours for which a stamp keeps others out.
+/// Tests shorten it. It counts from the next HoldLockFile().
+void SetLockStampInterval(std::chrono::milliseconds interval);
 
 /// Notes a work file that is removed when the program is cut short before it is forgotten. Gives
 /// the slot to forget, or -1 when every slot is taken (a later writer then finds it left over).

@@ -20,40 +20,87 @@ bool IsFresh(const File& lock) {
   return age < kLifetimeSeconds && age > -kLifetimeSeconds;
 }
 
-/// A lock that cannot be written stops nobody; one that is fresh, or being taken, does.
-bool IsTakenByAnother(const std::string& path) {
+bool IsFresh(const std::string& path) {
+  const Result<File> seen = FileOpenShared(path);
+  return seen && IsFresh(*seen);
+}
+
+struct Taking {
+  bool taken_by_another;
+  /// Of the file that was made; nothing when none could be.
+  std::optional<FileIdentity> identity;
+};
+
+constexpr Taking kTakenByAnother{true, std::nullopt};
+constexpr Taking kUnwritable{false, std::nullopt};
+
+Taking Made(const Result<FileIdentity>& identity) {
+  return {false, identity ? std::optional(*identity) : std::nullopt};
+}
+
+/// Nothing when a file of that name is there already.
+std::optional<Taking> CreateLock(const std::string& path) {
   Result<File> lock = FileOpenShared(path, OpenMode::kCreateNew);
-  if (lock.code() == DosErrorCode::kFileExists) {
-    if (const Result<File> seen = FileOpenShared(path); seen && IsFresh(*seen)) return true;
-    // Looked at again while writing is denied, so that a stale lock goes to one taker only.
-    lock = FileOpenShared(path, OpenMode::kUpdate);
-    if (lock.code() == DosErrorCode::kFileNotFound) {
-      return FileOpenShared(path, OpenMode::kCreateNew).code() == DosErrorCode::kFileExists;
-    }
-    if (lock ? IsFresh(*lock) : lock.code() == DosErrorCode::kSharingConflict) return true;
-  }
-  if (lock) std::ignore = lock->SetStamp(Now());
-  return false;
+  if (lock.code() == DosErrorCode::kFileExists) return std::nullopt;
+  // A lock that cannot be written stops nobody.
+  if (!lock) return kUnwritable;
+  std::ignore = lock->SetStamp(Now());
+  return Made(lock->Identity());
+}
+
+/// A stale lock is replaced by a new file, not stamped anew, so that the program which left it,
+/// should it still run, finds that the lock is no longer its own. The old one is held meanwhile,
+/// so that it goes to one taker only.
+Taking TakeOverStale(const std::string& path) {
+  Result<File> replacement = FileOpenShared(path, OpenMode::kRemake);
+  if (replacement.code() == DosErrorCode::kSharingConflict) return kTakenByAnother;
+  if (!replacement) return kUnwritable;
+  // Its holder has let go of it meanwhile: it is whoever makes it first's.
+  if (!FileExists(path)) return CreateLock(path).value_or(kTakenByAnother);
+  // Looked at again while it is held: another taker may have put a fresh one in its place.
+  if (IsFresh(path)) return kTakenByAnother;
+  std::ignore = replacement->SetStamp(Now());
+  if (!replacement->Close()) return kUnwritable;
+  return Made(FileIdentityOf(path));
+}
+
+Taking TakeLock(const std::string& path) {
+  if (const std::optional<Taking> made = CreateLock(path)) return *made;
+  if (IsFresh(path)) return kTakenByAnother;
+  return TakeOverStale(path);
 }
 
 }  // namespace
 
-SessionLock::SessionLock(std::string path) : path_(std::move(path)) { RemoveWhenCutShort(path_); }
+SessionLock::SessionLock(std::string path, std::optional<FileIdentity> identity)
+    : path_(std::move(path)), identity_(identity) {
+  if (identity_) HoldLockFile(path_, *identity_);
+}
 
 std::optional<SessionLock> SessionLock::Take(std::string_view suite_directory) {
-  const std::string path = Concat(suite_directory, kLockName);
-  if (IsTakenByAnother(path)) return std::nullopt;
-  return SessionLock(path);
+  std::string path = Concat(suite_directory, kLockName);
+  const Taking taking = TakeLock(path);
+  if (taking.taken_by_another) return std::nullopt;
+  return SessionLock(std::move(path), taking.identity);
 }
 
 SessionLock SessionLock::Inherit(std::string_view suite_directory) {
-  return SessionLock(Concat(suite_directory, kLockName));
+  std::string path = Concat(suite_directory, kLockName);
+  const Taking inherited = Made(FileIdentityOf(path));
+  return SessionLock(std::move(path), inherited.identity);
+}
+
+bool SessionLock::IsStillHeld() const {
+  if (path_.empty() || !identity_) return false;
+  const Result<FileIdentity> identity = FileIdentityOf(path_);
+  return identity && *identity == *identity_;
 }
 
 void SessionLock::Release() {
   if (path_.empty()) return;
-  RemoveWhenCutShort("");
-  std::ignore = FileDelete(std::exchange(path_, {}));
+  HoldLockFile("", {});
+  if (IsStillHeld()) std::ignore = FileDelete(path_);
+  path_.clear();
 }
 
 }  // namespace kestov

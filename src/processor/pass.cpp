@@ -106,9 +106,8 @@ void LogSummary(const Suite& suite, const RunFigures& figures) {
 void StoreDateOfRun(ProcessorRun& run) {
   run.WriteDebugLine("Update config file's last run date");
   if (run.outcome != Outcome::kDone) return;
-  auto file = RecordFile<KestovConfig>::Open(run.suite.File(kConfigFile), OpenMode::kUpdate);
-  const auto stamp = [](KestovConfig& config) { config.last_run = ToDdmmyy(Today()); };
-  run.Check(file ? file->Update(1, stamp) : file.error());
+  run.Check(
+      UpdateConfig(run.suite, [](KestovConfig& config) { config.last_run = ToDdmmyy(Today()); }));
 }
 
 }  // namespace

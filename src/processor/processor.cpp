@@ -95,15 +95,22 @@ void ReportFatalError(const FatalFileError& fatal, const Suite* suite) {
 Outcome RunProcessor(const std::string& tail) {
   const std::string directory = GetEnvPath(kSuiteVariable);
   GetEnvPath(kHostVariable);
-  SessionLock lock = EnterSession(directory);
   std::optional<ProcessorRun> run;
+  std::optional<SessionLock> lock;
   try {
-    Process(run.emplace(ProcessorRun{LoadProcessorSuite(), Switches(tail)}));
+    run.emplace(ProcessorRun{LoadProcessorSuite(), Switches(tail)});
+    // Taken once the configuration names the log, in which a refusal is then noted.
+    lock = EnterSession(run->suite, directory);
+    Process(*run);
   } catch (const FatalFileError& fatal) {
     ReportFatalError(fatal, run ? &run->suite : nullptr);
     return Outcome::kFailed;
+  } catch (const ProgramEnd&) {
+    // A run that refuses to go on has damaged nothing. Only a fatal file error leaves the lock.
+    if (lock) lock->Release();
+    throw;
   }
-  lock.Release();
+  lock->Release();
   return run->outcome;
 }
 

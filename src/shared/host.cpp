@@ -41,6 +41,10 @@ HostVersion RequireSupportedHost(std::string_view host_directory, std::string_vi
       Refuse(StatusText("Unable to locate Harbex system directory ", host_directory),
              host_directory);
     }
+    if (const std::string constants = Concat(host_directory, kConstantsFile);
+        !was_read && !FileExists(constants)) {
+      Refuse(StatusText("Unable to locate ", constants));
+    }
     Refuse(StatusText("KESTOV requires Harbex version ", least_version));
   }
   return host;

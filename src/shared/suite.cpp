@@ -82,11 +82,15 @@ void RequireLanguageFile(const Suite& suite) {
   }
 }
 
-SessionLock EnterSession(std::string_view suite_directory) {
-  std::optional<SessionLock> lock = SessionLock::Take(suite_directory);
+SessionLock EnterSession(const Suite& suite) { return EnterSession(suite, suite.directory); }
+
+SessionLock EnterSession(const Suite& suite, std::string_view directory) {
+  std::optional<SessionLock> lock = SessionLock::Take(directory);
   if (!lock) {
+    constexpr std::string_view kRefusal = "KESTOV already in session";
+    WriteLog(suite, kRefusal);
     TonePlay(Tune::kRefused);
-    Refuse("KESTOV already in session");
+    Refuse(kRefusal);
   }
   return *std::move(lock);
 }
@@ -97,6 +101,31 @@ void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_ope
       Must(FileOpenPatiently(suite.File(kConfigFile), OpenMode::kUpdate), on_open));
   Must(file.Write(1, config), on_write);
   Must(file.Close(), on_write);
+}
+
+namespace {
+
+/// A failure to open the file apart from a later one.
+Result<Status> UpdateConfigRecord(const Suite& suite, const ConfigChange& change) {
+  Result<File> opened = FileOpenPatiently(suite.File(kConfigFile), OpenMode::kUpdate);
+  if (!opened) return opened.error();
+  RecordFile<KestovConfig> file(*std::move(opened));
+  const Status changed = file.Update(1, change);
+  return changed ? file.Close() : changed;
+}
+
+}  // namespace
+
+Status UpdateConfig(const Suite& suite, const ConfigChange& change) {
+  const Result<Status> updated = UpdateConfigRecord(suite, change);
+  return updated ? *updated : Status(updated.error());
+}
+
+void UpdateConfig(const Suite& suite, const ConfigChange& change, Statement on_open,
+                  Statement on_write) {
+  const Result<Status> updated = UpdateConfigRecord(suite, change);
+  if (!updated) ReportFileError(updated.error(), on_open);
+  Must(*updated, on_write);
 }
 
 void WriteDefaultConfig() {

@@ -1,6 +1,7 @@
 // What every program finds at start-up: its directories, the configuration and the messages.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,11 +73,23 @@ Suite RequireSuite(Statement on_failure, MissingConfig wording = MissingConfig::
 // Each of these refuses to go on, saying why, when the condition does not hold.
 void RequireHostDirectory(const std::string& host_directory);
 void RequireLanguageFile(const Suite& suite);
-SessionLock EnterSession(std::string_view suite_directory);
+/// Takes the lock in the suite directory, or in `directory` where the program keeps it elsewhere.
+/// A refusal is logged too.
+SessionLock EnterSession(const Suite& suite);
+SessionLock EnterSession(const Suite& suite, std::string_view directory);
 
 /// Writes the whole record into the suite's KESTOV.CFG, waiting a while for another writer.
 void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,
                 Statement on_write);
+using ConfigChange = std::function<void(KestovConfig& config)>;
+/// Sets a few fields of the suite's KESTOV.CFG in record 1 as it is on disk now, holding the file
+/// against other writers from the read to the write, so that what another program saved since this
+/// one started stays. Waits a while for another writer.
+Status UpdateConfig(const Suite& suite, const ConfigChange& change);
+/// The same, but a failure is fatal.
+void UpdateConfig(const Suite& suite, const ConfigChange& change, Statement on_open,
+                  Statement on_write);
+
 /// Puts the default configuration into the current directory, over any that is there.
 void WriteDefaultConfig();
 

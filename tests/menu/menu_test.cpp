@@ -44,6 +44,7 @@ TEST_F(MenuTest, RefusesToStartAndRemovesNoLockButItsOwn) {
       {[&] { Remove("KESTOV/KESTOV.LNG"); }, "■ Unable to locate KESTOV.LNG language file.", false},
       {[&] { Patch("HRB/CONSTANT.HRB", [](Bytes& b) { b.Counted(0, "1.47"); }); },
        "■ KESTOV requires Harbex version 1.48g0 or greater", false},
+      {[&] { Remove("HRB/CONSTANT.HRB"); }, "■ Unable to locate C:\\HRB\\CONSTANT.HRB", false},
       {[] { SessionLock::Take(""); }, "KESTOV already in session", true},
       {[&] { Configure([](Bytes& b) { b.Text(831, "", 45); }); },
        "Unable to locate Harbex system directory.", true},
@@ -176,7 +177,8 @@ TEST_F(MenuTest, BbsInfoStoresOnlyWhatWasEntered) {
         kEsc,
         [] { EXPECT_EQ(At(20, 22, 4), "Quay"); }});
   RunMenu();
-  EXPECT_EQ(Get(kConfig), Bytes(before).Text(0, "Quay").Text(746, "Ann").str());
+  // What another program stored meanwhile stays.
+  EXPECT_EQ(Get(kConfig), Bytes(before).Byte(189, 1).Text(0, "Quay").Text(746, "Ann").str());
 }
 
 TEST_F(MenuTest, TextItemsFindTheirFilesAndSayWhenThereIsNone) {
@@ -234,9 +236,13 @@ TEST_F(MenuTest, HistoryUpdateKeepsTheLockAndWaitsOnlyAfterAFailure) {
 TEST_F(MenuTest, FailedHandOverIsShownAndLeavesNoCodeBehind) {
   Put("KESTOV/KESTOV2", "not executable");
   const std::string before = Get(kConfig);
-  Type({kEnter, [] { EXPECT_THAT(Row(24), StartsWith("Unable to start C:\\KESTOV\\KESTOV2: ")); }});
+  const auto night = [](Bytes& b) { b.Long(884, 211226); };
+  Type({[&] { Configure(night); }, kEnter,
+        [] { EXPECT_THAT(Row(24), StartsWith("Unable to start C:\\KESTOV\\KESTOV2: ")); }});
   RunMenu();
-  EXPECT_EQ(Get(kConfig), before);
+  Bytes expected(before);
+  night(expected);
+  EXPECT_EQ(Get(kConfig), expected.str()) << "the night's date stays";
 }
 
 TEST_F(MenuTest, CleanupEditorWithoutTheAreaFilesEndsTheProgram) {

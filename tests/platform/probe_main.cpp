@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
   using namespace kestov;
   return RunMain(argc, argv, [](const std::string& /*tail*/) {
-    SessionLock lock = EnterSession("");
+    std::optional<SessionLock> lock = SessionLock::Take("");
+    if (!lock) Refuse("KESTOV already in session");
     ScreenClear();
     DrawBox({1, 1, 24, 80}, BoxStyle::kDouble, colour::kYellowOnBlue);
     ScreenPrintAt("ready \x1B[2J", 2, 3, colour::kWhiteOnRed);
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
       ScreenPrintAt(codes, 3, 3, colour::kYellowOnBlue);
       if (key == 'c') codes.clear();
     }
-    lock.Release();
+    lock->Release();
     return Outcome::kDone;
   });
 }

@@ -94,6 +94,14 @@ TEST_F(TerminalTest, TerminationRemovesTheLock) {
   EXPECT_FALSE(Exists("KESTOV/KESTOV.NOW"));
 }
 
+TEST_F(TerminalTest, TerminationLeavesALockThatAnotherProgramMadeMeanwhile) {
+  Remove("KESTOV/KESTOV.NOW");
+  Put("KESTOV/KESTOV.NOW", "another's");
+  Shell("pkill -TERM -x probe -s " + tmux.Command("display -p '#{pane_pid}'"));
+  ExpectSoundEnd(143);
+  EXPECT_EQ(Get("KESTOV/KESTOV.NOW"), "another's");
+}
+
 TEST_F(BoardTest, SuspendingGoesOnWhenNoShellCouldResume) {
   const ProgramRun run =
       Run("mkfifo keys; setsid " PROBE

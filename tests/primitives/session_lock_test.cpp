@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/signals.h"
 #include "support/board_test.h"
 
 namespace kestov {
@@ -41,6 +42,73 @@ TEST_F(SessionLockTest, AStaleLockGoesToExactlyOneOfManyTakers) {
   int winners = 0;
   for (int i = 0, status = 0; i < kTakers && wait(&status) > 0; ++i) winners += WEXITSTATUS(status);
   EXPECT_EQ(winners, 1);
+}
+
+TEST_F(SessionLockTest, IsRemovedOnlyWhileItIsStillTheFileThatThisProgramMade) {
+  constexpr std::string_view kLock = "KESTOV/KESTOV.NOW";
+  std::optional<SessionLock> theirs;
+  const struct {
+    const char* how;
+    std::function<void()> replace;
+  } cases[] = {
+      {"removed and made anew",
+       [&] {
+         Remove(kLock);
+         Put(kLock, "another's");
+       }},
+      {"taken over when stale",
+       [&] {
+         SetClock({{2026, 12, 21}, {12, 0}});
+         theirs = SessionLock::Take("");
+         ASSERT_TRUE(theirs);
+       }},
+  };
+  for (const auto& [how, replace] : cases) {
+    SCOPED_TRACE(how);
+    Remove(kLock);
+    SetClock({{2026, 12, 21}, {8, 10}});
+    std::optional<SessionLock> mine = SessionLock::Take("");
+    ASSERT_TRUE(mine && mine->IsStillHeld());
+    replace();
+    EXPECT_FALSE(mine->IsStillHeld());
+    mine->Release();
+    EXPECT_TRUE(Exists(kLock));
+    if (theirs) {
+      EXPECT_TRUE(theirs->IsStillHeld());
+      theirs->Release();
+      EXPECT_FALSE(Exists(kLock));
+    }
+  }
+
+  Put(kLock, "");
+  SessionLock::Inherit("").Release();
+  EXPECT_FALSE(Exists(kLock)) << "the lock of the program that this one replaced is its own";
+}
+
+TEST_F(SessionLockTest, IsStampedAgainWhileHeldButNotOnceItIsAnothers) {
+  namespace fs = std::filesystem;
+  using namespace std::chrono_literals;
+  constexpr std::string_view kLock = "KESTOV/KESTOV.NOW";
+  const auto age = [&] {
+    return fs::file_time_type::clock::now() - fs::last_write_time(Native(kLock));
+  };
+  const auto make_old = [&] {
+    fs::last_write_time(Native(kLock), fs::file_time_type::clock::now() - 5h);
+  };
+  SetLockStampInterval(50ms);
+  std::optional<SessionLock> lock = SessionLock::Take("");
+  ASSERT_TRUE(lock);
+  make_old();
+  Sleep(300ms);
+  EXPECT_LT(age(), 1min);
+
+  Remove(kLock);
+  Put(kLock, "another's");
+  make_old();
+  Sleep(300ms);
+  EXPECT_GT(age(), 4h);
+  lock->Release();
+  SetLockStampInterval(20min);
 }
 
 }  // namespace
