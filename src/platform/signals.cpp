@@ -228,9 +228,23 @@ bool WaitForInput(int milliseconds) {
   sigprocmask(SIG_BLOCK, &disturbances, &usual);
 
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const timespec limit{0, milliseconds < 0 ? 0 : milliseconds * 1'000'000L};
   const bool endless = milliseconds < 0 && redraw_wanted == 0;
-  const int ready = ppoll(&input, 1, endless ? nullptr : &limit, &usual);
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const long nanoseconds = deadline.tv_nsec + (milliseconds < 0 ? 0 : milliseconds * 1'000'000L);
+  deadline = {deadline.tv_sec + nanoseconds / 1'000'000'000L, nanoseconds % 1'000'000'000L};
+  int ready = 0;
+  for (;;) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long left = (deadline.tv_sec - now.tv_sec) * 1'000'000'000L + deadline.tv_nsec - now.tv_nsec;
+    if (left < 0) left = 0;
+    const timespec limit{left / 1'000'000'000L, left % 1'000'000'000L};
+    ready = ppoll(&input, 1, endless ? nullptr : &limit, &usual);
+    // The lock's stamp interrupts a timed wait, such as the one for the rest of a key's
+    // sequence, which then waits out the rest of its time.
+    if (ready >= 0 || errno != EINTR || endless || redraw_wanted != 0 || left == 0) break;
+  }
   sigprocmask(SIG_SETMASK, &usual, nullptr);
   return ready > 0;
 }
