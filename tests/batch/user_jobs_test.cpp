@@ -149,6 +149,19 @@ TEST_F(UserUpgradeTest, APassCutShortIsFinishedWithOnePromotionAndOneBonusEach) 
   EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(30, 30, 30));
 }
 
+TEST_F(UserUpgradeTest, AJournalsUserWhoseLevelHasChangedSinceIsLeftAndThePassGoesOn) {
+  AddUser(User("Ann").Word(88, 40), Bytes(320).Word(36, 6));
+  for (const char* name : {"Bob", "Cy"}) AddCaller(name);
+  Put("HRB/UPGRADE.JNL",
+      Bytes(52).Long(0, 1).Long(4, 1).Counted(8, "Ann").Word(44, 10).Word(46, 20).Word(50, 40000));
+  EXPECT_EQ(Do(UpgradeUsers), Outcome::kDone);
+  EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(40, 20, 20));
+  EXPECT_EQ(WordAt(Get("HRB/USERSEXT.BBS"), 60), 0);
+  EXPECT_THAT(Logged(), IsSupersetOf({"■ User ANN has changed since, and was left as it is",
+                                      "■ 3 Users processed"}));
+  EXPECT_FALSE(Exists("HRB/UPGRADE.JNL"));
+}
+
 TEST_F(UserUpgradeTest, AJournalThatCannotBeWrittenStopsThePassBeforeAUserChanges) {
   AddCaller("Ann");
   const std::string users = Get("HRB/USERS.BBS") + Get("HRB/USERSEXT.BBS");

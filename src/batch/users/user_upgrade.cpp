@@ -40,7 +40,36 @@ std::optional<Promotion> EarnedPromotion(const KestovConfig& config, int level,
   return std::nullopt;
 }
 
+/// The two user files, held against other writers from before the backups until the pass is over.
+struct HeldUserFiles {
+  RecordFile<HostUserRecord> users;
+  RecordFile<HostUserExtRecord> extended;
+};
+
+/// Both files, or neither: nothing is held once this has answered a failure.
+Result<HeldUserFiles> OpenBoth(const UserFilePaths& files) {
+  Result<File> users = FileOpenShared(files.users, OpenMode::kUpdate);
+  if (!users) return users.error();
+  Result<File> extended = FileOpenShared(files.extended, OpenMode::kUpdate);
+  if (!extended) return extended.error();
+  return HeldUserFiles{RecordFile<HostUserRecord>(*std::move(users)),
+                       RecordFile<HostUserExtRecord>(*std::move(extended))};
+}
+
+/// Nodes take the two files in either order. One that holds USERSEXT.BBS while it waits for
+/// USERS.BBS would wait for this job, and this job for it, if either held one file while it waited
+/// for the other; so the first is let go while the second is busy, and both are tried again.
+HeldUserFiles TakeBoth(const UserFilePaths& files) {
+  Result<HeldUserFiles> both = Patiently([&] { return OpenBoth(files); });
+  if (!both) {
+    ReportFileError(both.error(), {Unit::kUpgrade, both.error().path == files.extended ? 42 : 40});
+  }
+  return *std::move(both);
+}
+
 /// The two backups are only of use as a pair, so neither is replaced until both copies are whole.
+/// The user files are held against writers meanwhile, so that no node's change reaches one copy and
+/// misses the other.
 bool BackUp(const Suite& suite, const HostPaths& paths) {
   const UserFilePaths files(paths);
   struct Backup {
@@ -75,49 +104,63 @@ Result<ExclusionList> LoadLockouts(const Suite& suite) {
 /// was cut short is finished, not begun again: a user whom it has promoted is not reviewed anew.
 class UpgradePass {
  public:
-  UpgradePass(const Suite& suite, const UserFilePaths& files, ExclusionList lockouts)
+  UpgradePass(const Suite& suite, HeldUserFiles files, ExclusionList lockouts)
       : suite_(suite),
         lockouts_(std::move(lockouts)),
-        users_(Must(RecordFile<HostUserRecord>::Open(files.users, OpenMode::kUpdate),
-                    {Unit::kUpgrade, 40})),
-        extended_(Must(RecordFile<HostUserExtRecord>::Open(files.extended, OpenMode::kUpdate),
-                       {Unit::kUpgrade, 42})) {}
+        users_(std::move(files.users)),
+        extended_(std::move(files.extended)) {}
 
-  Status Run(const std::string& journal_path) {
+  /// Reads both user files and the journal, and writes nothing.
+  Status Load(const std::string& journal_path) {
     constexpr Statement kOnExtended{Unit::kUpgrade, 50};
-    const Records<HostUserRecord> users = Must(users_.ReadAll(), {Unit::kUpgrade, 48});
-    const Records<HostUserExtRecord> extended = Must(extended_.ReadAll(), kOnExtended);
-    read_ = users.Count();
+    users_as_read_ = Must(users_.ReadAll(), {Unit::kUpgrade, 48});
+    extended_as_read_ = Must(extended_.ReadAll(), kOnExtended);
     // Found before the first write, so that the users before the missing record are not promoted
     // by a pass that cannot end.
-    if (extended.Count() < users.Count()) {
+    if (extended_as_read_.Count() < users_as_read_.Count()) {
       ReportFileError({DosErrorCode::kInputPastEnd, extended_.path()}, kOnExtended);
     }
     auto journal = RecordFile<UpgradeJournalRecord>::Open(journal_path, OpenMode::kUpdateOrCreate);
     if (!journal) return journal.error();
     journal_.emplace(*std::move(journal));
+    if (journal_->Length() != sizeof(UpgradeJournalRecord)) return {};
+    Result<UpgradeJournalRecord> last = journal_->Read(1);
+    if (!last) return last.error();
+    last_ = *last;
+    return {};
+  }
 
-    const Result<UpgradeJournalRecord> last = journal_->Read(1);
+  /// A journal can be finished only on the user files that it was kept for. Once they have been
+  /// put back from a backup or packed, the record that it names may hold another user, or none,
+  /// and a pass that went on after it would skip users that were never reviewed.
+  bool JournalFits() const {
+    if (journal_->Length() == 0) return true;
+    if (!last_) return false;
+    const HostUserRecord* const user = users_as_read_.Find(last_->user);
+    return user != nullptr && user->name.text() == last_->name.text() && last_->promoted >= 1 &&
+           last_->promoted <= last_->user;
+  }
+
+  Status Run() {
     int first = 1;
-    if (last && last->user >= 1) {
-      Log("Finishing the upgrade pass that was cut short after record ", last->user);
-      if (Status finished = Finish(*last, users); !finished) return finished;
-      upgraded_ = last->promoted;
-      first = last->user + 1;
-    } else if (!last && last.code() != DosErrorCode::kInputPastEnd) {
-      return last.error();
+    if (last_) {
+      Log("Finishing the upgrade pass that was cut short after record ", last_->user);
+      if (Status finished = Finish(*last_); !finished) return finished;
+      upgraded_ = last_->promoted;
+      first = last_->user + 1;
     }
-    for (int number = first; number <= users.Count(); ++number) {
-      Status status = Review(number, users[number - 1], extended[number - 1]);
+    for (int number = first; number <= users_as_read_.Count(); ++number) {
+      Status status = Review(number, users_as_read_[number - 1], extended_as_read_[number - 1]);
       if (!status) return status;
     }
+    const std::string journal_path = journal_->path();
     for (Status closed : {extended_.Close(), users_.Close(), journal_->Close()}) {
       if (!closed) return closed;
     }
     return FileDeletePatiently(journal_path);
   }
 
-  int read() const { return read_; }
+  int read() const { return users_as_read_.Count(); }
   int upgraded() const { return upgraded_; }
 
  private:
@@ -146,26 +189,25 @@ class UpgradePass {
     return Promote(step, user, extended_as_read);
   }
 
-  /// Completes the promotion that the journal names. A field that holds neither the value from
-  /// before it nor the one after has been changed by someone else since, and is left so.
-  Status Finish(const UpgradeJournalRecord& step, const Records<HostUserRecord>& users) {
-    const HostUserRecord* const user = users.Find(step.user);
-    const int level = user == nullptr ? -1 : static_cast<int>(user->level);
-    if (user == nullptr || user->name.text() != step.name.text() ||
-        (level != step.old_level && level != step.new_level)) {
+  /// Completes the promotion that the journal names, on the user that it names. A field that
+  /// holds neither the value from before it nor the one after has been changed by someone else
+  /// since, and is left so.
+  Status Finish(const UpgradeJournalRecord& step) {
+    const HostUserRecord& user = users_as_read_[step.user - 1];
+    const HostUserExtRecord& extended = extended_as_read_[step.user - 1];
+    const int level = user.level;
+    if (level != step.old_level && level != step.new_level) {
       Log("User ", StrUpperCase(step.name.text()), " has changed since, and was left as it is");
       return {};
     }
-    const Result<HostUserExtRecord> extended = extended_.Read(step.user);
-    if (!extended) return extended.error();
-    const int points = extended->file_points;
+    const int points = extended.file_points;
     UpgradeJournalRecord rest = step;
     if (points != step.old_points && points != step.new_points) {
       rest.old_points = points;
       rest.new_points = points;
     }
     if (level == step.new_level && points == rest.new_points) return {};
-    return Promote(rest, *user, *extended);
+    return Promote(rest, user, extended);
   }
 
   /// Both of the user's records change, or neither does. The files are held all the while, so
@@ -197,23 +239,31 @@ class UpgradePass {
   ExclusionList lockouts_;
   RecordFile<HostUserRecord> users_;
   RecordFile<HostUserExtRecord> extended_;
+  Records<HostUserRecord> users_as_read_;
+  Records<HostUserExtRecord> extended_as_read_;
   std::optional<RecordFile<UpgradeJournalRecord>> journal_;
-  int read_ = 0;
+  /// What the journal holds, when it holds one whole record.
+  std::optional<UpgradeJournalRecord> last_;
   int upgraded_ = 0;
 };
 
-Outcome ApplyRules(const Suite& suite, const HostPaths& paths) {
-  const UserFilePaths files(paths);
-  if (!files.BothExist()) {
+Outcome ApplyRules(const Suite& suite, const HostPaths& paths, std::optional<HeldUserFiles> held) {
+  if (!held) {
     WriteLog(suite, StatusText("Could not locate USERS.BBS and/or USERSEXT.BBS"), Echo::kYes);
     return Outcome::kFailed;
   }
   PrintLine(StatusText("Upgrading users. Please wait..."));
   Result<ExclusionList> lockouts = LoadLockouts(suite);
   if (!lockouts) return LogFailure(suite, lockouts.error());
-  UpgradePass pass(suite, files, *std::move(lockouts));
-  const Status status = pass.Run(JournalPath(paths));
-  if (!status) return LogFailure(suite, status.error());
+  UpgradePass pass(suite, *std::move(held), *std::move(lockouts));
+  const std::string journal_path = JournalPath(paths);
+  if (Status loaded = pass.Load(journal_path); !loaded) return LogFailure(suite, loaded.error());
+  if (!pass.JournalFits()) {
+    WriteLog(suite, Concat(suite.Text(msg::kUpgradeUnfit), ' ', journal_path), Echo::kYes);
+    WriteLog(suite, suite.Text(msg::kUpgradeUnfitHelp), Echo::kYes);
+    return Outcome::kFailed;
+  }
+  if (Status passed = pass.Run(); !passed) return LogFailure(suite, passed.error());
 
   WriteLog(suite, StatusText(pass.read(), " User records read"));
   WriteLog(suite, StatusText(pass.upgraded(), " Users processed"), Echo::kYes);
@@ -227,14 +277,19 @@ Outcome UpgradeUsers(const JobRequest& request) {
   const Suite& suite = request.suite;
   if (!suite.config.Has(Further::kUpgradeUsers)) return Outcome::kDone;
   WriteLog(suite, StatusText("Start user upgrade processing."));
+  const UserFilePaths files(request.paths);
+  const bool resuming = FileExists(JournalPath(request.paths));
+  std::optional<HeldUserFiles> held;
+  if (files.BothExist()) held.emplace(TakeBoth(files));
   // The backups of a pass that was cut short show the users as they were before it, and stay.
-  if (FileExists(JournalPath(request.paths))) return ApplyRules(suite, request.paths);
-  if (!BackUp(suite, request.paths)) {
-    WriteLog(suite, suite.Text(msg::kUpgradeAbandoned), Echo::kYes);
-    return Outcome::kFailed;
+  if (!resuming) {
+    if (!BackUp(suite, request.paths)) {
+      WriteLog(suite, suite.Text(msg::kUpgradeAbandoned), Echo::kYes);
+      return Outcome::kFailed;
+    }
+    WriteLog(suite, suite.Text(msg::kUpgradeBackedUp), Echo::kYes);
   }
-  WriteLog(suite, suite.Text(msg::kUpgradeBackedUp), Echo::kYes);
-  return ApplyRules(suite, request.paths);
+  return ApplyRules(suite, request.paths, std::move(held));
 }
 
 }  // namespace kestov
