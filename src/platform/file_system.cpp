@@ -35,18 +35,22 @@ int OpenFlags(OpenMode mode) {
     case OpenMode::kRead: return kAlways | O_RDONLY;
     case OpenMode::kUpdate: return kAlways | O_RDWR;
     case OpenMode::kCreateNew: return kAlways | O_RDWR | O_CREAT | O_EXCL;
-    case OpenMode::kAppend: return kAlways | O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::kAppend: return kAlways | O_RDWR | O_CREAT | O_APPEND;
     default: return kAlways | O_RDWR | O_CREAT;
   }
 }
 
 /// False when another handle denies writing. A file system without locks denies nothing.
-bool DenyWriting(int descriptor) {
+bool Lock(int descriptor, short type) {
   struct flock whole_file {};
-  whole_file.l_type = F_WRLCK;
+  whole_file.l_type = type;
   whole_file.l_whence = SEEK_SET;
   return fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0 || (errno != EAGAIN && errno != EACCES);
 }
+
+bool DenyWriting(int descriptor) { return Lock(descriptor, F_WRLCK); }
+/// Appenders share their lock, which keeps out only a writer that replaces or changes the file.
+bool ShareWithAppenders(int descriptor) { return Lock(descriptor, F_RDLCK); }
 
 NativeInfo InfoOf(int descriptor) {
   NativeInfo info{};
@@ -107,6 +111,8 @@ File& File::operator=(File&& other) noexcept {
   owner_ = other.owner_;
   held_target_ = std::exchange(other.held_target_, -1);
   target_owner_ = other.target_owner_;
+  previous_ = std::move(other.previous_);
+  held_previous_ = std::exchange(other.held_previous_, -1);
   work_slot_ = std::exchange(other.work_slot_, -1);
   synced_ = other.synced_;
   return *this;
@@ -117,6 +123,7 @@ File::~File() { Abandon(); }
 void File::Abandon() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
   if (held_target_ >= 0) close(std::exchange(held_target_, -1));
+  if (held_previous_ >= 0) close(std::exchange(held_previous_, -1));
   if (work_file_.empty()) return;
   unlink(work_file_.c_str());
   ForgetWorkFile(std::exchange(work_slot_, -1));
@@ -140,8 +147,18 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
   // A device belongs to the whole machine, so no board may lock it.
   const NativeInfo info = InfoOf(descriptor);
   file.owner_ = {info.st_mode, info.st_uid, info.st_gid};
-  const bool denies_writing = (flags & O_RDWR) != 0 && !S_ISCHR(info.st_mode);
-  if (denies_writing && !DenyWriting(descriptor)) return SystemError(EBUSY, path);
+  const bool locks = (flags & O_RDWR) != 0 && !S_ISCHR(info.st_mode);
+  if (locks && mode == OpenMode::kAppend) {
+    if (!ShareWithAppenders(descriptor)) return SystemError(EBUSY, path);
+    // A file that another writer replaced meanwhile is to be opened again, by its name.
+    NativeInfo named{};
+    if (stat(native.c_str(), &named) != 0 || named.st_ino != info.st_ino ||
+        named.st_dev != info.st_dev) {
+      return SystemError(EBUSY, path);
+    }
+  } else if (locks && !DenyWriting(descriptor)) {
+    return SystemError(EBUSY, path);
+  }
   if (S_ISDIR(info.st_mode)) return SystemError(EISDIR, path);
   // Emptied only now: a file that another writer holds must stay as it is.
   if (mode == OpenMode::kCreate && InfoOf(descriptor).st_size > 0 &&
@@ -166,6 +183,8 @@ Result<File> File::OpenBeside(const std::string& native, std::string_view path, 
   // A device cannot be replaced, only written to.
   if (old && S_ISCHR(old->owner_.mode)) return old;
 
+  // A work file is noted as soon as it is made, so that a signal cannot come between.
+  const TerminationHold hold;
   // A file of the work name that a writer holds is not ours to overwrite: the next name is tried.
   for (int attempt = 0;; ++attempt) {
     const std::string work_file = WorkFileName(target, attempt);
@@ -217,6 +236,52 @@ Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_vi
   return file;
 }
 
+Status File::KeepPreviousAs(std::string_view previous) {
+  if (work_file_.empty()) return SystemError(EINVAL, path_);
+  const Result<std::string> native = NativePath(previous);
+  if (!native) return native.error();
+  Result<File> older = OpenNative(*native, previous, OpenMode::kUpdate);
+  if (!older && older.code() != DosErrorCode::kFileNotFound) return older.error();
+  if (older) {
+    const NativeInfo info = InfoOf(older->descriptor_);
+    const NativeInfo old_info = InfoOf(held_target_);
+    const bool is_old_file =
+        held_target_ >= 0 && info.st_ino == old_info.st_ino && info.st_dev == old_info.st_dev;
+    if (!S_ISREG(info.st_mode) || is_old_file) return SystemError(EACCES, previous);
+    if (held_previous_ >= 0) close(held_previous_);
+    held_previous_ = std::exchange(older->descriptor_, -1);
+  }
+  previous_ = *native;
+  return {};
+}
+
+/// The old file changes places with the new one, and then takes the name of the previous copy.
+/// Failing that, nothing is changed.
+Status File::TakePlaceKeepingPrevious(bool old_is_there) {
+  const TerminationHold hold;
+  if (!old_is_there) {
+    if (rename(work_file_.c_str(), target_.c_str()) != 0) return SystemError(errno, path_);
+    if (held_previous_ >= 0 && unlink(previous_.c_str()) == 0) NoteEntryRemoved(previous_);
+    return {};
+  }
+  int error = 0;
+  if (renameat2(AT_FDCWD, work_file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+    if (rename(work_file_.c_str(), previous_.c_str()) != 0) {
+      error = errno;
+      renameat2(AT_FDCWD, work_file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    }
+  } else if (rename(target_.c_str(), previous_.c_str()) != 0) {
+    error = errno;
+  } else if (rename(work_file_.c_str(), target_.c_str()) != 0) {
+    // Where files cannot change places, the name was without a file for this moment.
+    error = errno;
+    rename(previous_.c_str(), target_.c_str());
+  }
+  if (error != 0) return SystemError(error, path_);
+  NoteEntryAdded(previous_);
+  return {};
+}
+
 Status File::TakePlaceOfTarget() {
   // Held until the rename, so that no writer can be left with the old file. One that was not
   // there at the start may have come meanwhile.
@@ -247,7 +312,9 @@ Status File::TakePlaceOfTarget() {
   // What cannot be made again stays held through the rename. An output that the next run makes
   // anyway is let go first, and changes places with the old file, which is then removed: renamed
   // over the old file, the new one would be written out to the disk at once.
-  if (old && !synced_) {
+  if (!previous_.empty()) {
+    if (Status placed = TakePlaceKeepingPrevious(static_cast<bool>(old)); !placed) return placed;
+  } else if (old && !synced_) {
     old = SystemError(ENOENT, path_);
     if (renameat2(AT_FDCWD, work_file_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
       unlink(work_file_.c_str());

@@ -34,9 +34,11 @@ enum class OpenMode {
   kUpdateOrCreate,  ///< The same; a missing file is created empty.
   kCreate,          ///< Start from an empty file, whether or not there was one.
   kCreateNew,       ///< The same, but refused with kFileExists when there is one.
-  kAppend,          ///< Every write goes whole to the end; appenders do not shut each other out.
-  kReplace,         ///< Write a work file beside the path; Close() renames it over the old file.
-  kRemake,          ///< The same without waiting for the disk: for what another run makes again.
+  /// Every write goes whole to the end. Appenders do not shut each other out, but a writer that
+  /// holds the file keeps them out.
+  kAppend,
+  kReplace,  ///< Write a work file beside the path; Close() renames it over the old file.
+  kRemake,   ///< The same without waiting for the disk: for what another run makes again.
 };
 
 /// An open file. Nothing is buffered. A replacement that is never closed leaves no trace, also
@@ -60,6 +62,11 @@ class File {
   Status SetStamp(const DateTime& stamp);
   FileIdentity Identity() const;
 
+  /// For a replacement: as it takes the old file's place, the old file becomes `previous`, in
+  /// place of an older one, and when there was no old file an older `previous` is removed. From
+  /// now on `previous` is held as the old file is; kSharingConflict while another writer holds it.
+  Status KeepPreviousAs(std::string_view previous);
+
   Status Close();
 
  private:
@@ -78,6 +85,7 @@ class File {
   static Result<File> OpenBeside(const std::string& native, std::string_view path, bool synced);
   static Result<File> TakeOverLeftover(const std::string& work_file, std::string_view path);
   Status TakePlaceOfTarget();
+  Status TakePlaceKeepingPrevious(bool old_is_there);
   void Abandon();
 
   int descriptor_;
@@ -87,7 +95,9 @@ class File {
   Owner owner_;           ///< As the file was opened.
   int held_target_ = -1;  ///< The old file, which no other writer may change meanwhile.
   Owner target_owner_;
-  int work_slot_ = -1;  ///< Where the signal handlers find the work file.
+  std::string previous_;    ///< Native path, when the old file is kept.
+  int held_previous_ = -1;  ///< An older file of that name, held as the old file is.
+  int work_slot_ = -1;      ///< Where the signal handlers find the work file.
   bool synced_ = false;
 };
 

@@ -117,6 +117,19 @@ void WriteBytesAfterCutShort() {
   errno = saved_errno;
 }
 
+// What the signal mask was before the outermost TerminationHold.
+int holds = 0;
+sigset_t mask_before_holds;
+
+sigset_t TerminationSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal_number : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
+    sigaddset(&signals, signal_number);
+  }
+  return signals;
+}
+
 void Send(std::string_view bytes) {
   std::ignore = write(STDOUT_FILENO, bytes.data(), bytes.size());
 }
@@ -187,6 +200,17 @@ void InstallSignalHandlers() {
   Handle({SIGCONT}, OnResume);
   Handle({SIGWINCH}, OnResize);
   Handle({SIGPIPE, SIGXFSZ}, OnFailedWrite);
+}
+
+TerminationHold::TerminationHold() {
+  if (holds++ > 0) return;
+  const sigset_t signals = TerminationSignals();
+  sigprocmask(SIG_BLOCK, &signals, &mask_before_holds);
+}
+
+TerminationHold::~TerminationHold() {
+  // A signal that came meanwhile is handled here, before the next step.
+  if (--holds == 0) sigprocmask(SIG_SETMASK, &mask_before_holds, nullptr);
 }
 
 void EnterKeyMode() {

@@ -45,6 +45,17 @@ void SetLockStampInterval(std::chrono::milliseconds interval);
 int NoteWorkFile(const std::string& native_path);
 void ForgetWorkFile(int slot);
 
+/// While one lives, an interrupt, hang-up or termination signal waits, and acts as soon as the last
+/// one ends: for steps that must not be parted, such as making a work file and noting it, or the
+/// renames that put a pair of files in place. Holds may nest.
+class TerminationHold {
+ public:
+  TerminationHold();
+  ~TerminationHold();
+  TerminationHold(const TerminationHold&) = delete;
+  TerminationHold& operator=(const TerminationHold&) = delete;
+};
+
 /// Names bytes, up to 16 of them, that are written at this offset of an existing file when the
 /// program is cut short, as its normal end would write them; an empty path for none.
 void WriteWhenCutShort(std::string_view path, std::int64_t offset, std::string_view bytes);

@@ -107,6 +107,16 @@ Result<File> FileOpenPatiently(std::string_view path, OpenMode mode) {
   return Patiently([&] { return FileOpenShared(path, mode); });
 }
 
+Result<File> FileOpenKeepingPrevious(std::string_view path, std::string_view previous,
+                                     OpenMode mode) {
+  return Patiently([&]() -> Result<File> {
+    Result<File> file = FileOpenShared(path, mode);
+    if (!file) return file;
+    if (Status kept = file->KeepPreviousAs(previous); !kept) return kept.error();
+    return file;
+  });
+}
+
 Status FileCreate(std::string_view path) {
   Result<File> file = FileOpenPatiently(path, OpenMode::kCreate);
   return file ? file->Close() : file.error();

@@ -52,6 +52,11 @@ auto Patiently(Operation operation) -> decltype(operation()) {
 
 /// Like FileOpenShared, but waits a few seconds for another writer to let go.
 Result<File> FileOpenPatiently(std::string_view path, OpenMode mode);
+/// Like FileOpenPatiently with kRemake or kReplace, and the old file is kept: only as the new one
+/// takes its place on Close() does the old one become `previous`, in place of an older copy. Both
+/// names are held, and waited for, from the open on (File::KeepPreviousAs).
+Result<File> FileOpenKeepingPrevious(std::string_view path, std::string_view previous,
+                                     OpenMode mode = OpenMode::kRemake);
 /// Like FileDelete, with the same wait.
 Status FileDeletePatiently(std::string_view path);
 

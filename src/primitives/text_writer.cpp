@@ -17,6 +17,13 @@ Result<TextWriter> TextWriter::Open(std::string_view path, OpenMode mode) {
   return TextWriter(*std::move(file));
 }
 
+Result<TextWriter> TextWriter::OpenKeepingPrevious(std::string_view path, std::string_view previous,
+                                                   OpenMode mode) {
+  Result<File> file = FileOpenKeepingPrevious(path, previous, mode);
+  if (!file) return file.error();
+  return TextWriter(*std::move(file));
+}
+
 TextWriter& TextWriter::Tab(int column) {
   if (LineLength() >= column) Line();
   return PadTo(column);

@@ -18,6 +18,10 @@ class TextWriter {
   /// only for a scratch file that nobody reads after a failure. A file that another writer holds is
   /// waited for a few seconds.
   static Result<TextWriter> Open(std::string_view path, OpenMode mode = OpenMode::kRemake);
+  /// The same, and the old file becomes `previous` only as the new one takes its place, so that a
+  /// failed run leaves both (FileOpenKeepingPrevious).
+  static Result<TextWriter> OpenKeepingPrevious(std::string_view path, std::string_view previous,
+                                                OpenMode mode = OpenMode::kRemake);
 
   template <typename... Pieces>
   TextWriter& Write(const Pieces&... pieces) {

@@ -28,7 +28,7 @@ void OpenLogsAndMessages(const ProcessorRun& run) {
   const Suite& suite = run.suite;
   run.OpenDebugLog();
   if (!FileExists(suite.log_path)) {
-    Must(FileOpenShared(suite.log_path, OpenMode::kAppend), {Unit::kKestovc, 98});
+    Must(FileOpenPatiently(suite.log_path, OpenMode::kAppend), {Unit::kKestovc, 98});
     run.WriteDebugLine("Log file '", suite.log_path, "' created");
   }
   WriteLogHeader(suite, "KESTOV log v1.05");

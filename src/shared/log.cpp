@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/console.h"
+#include "primitives/files.h"
 #include "primitives/numbers.h"
 #include "primitives/screen.h"
 #include "shared/suite.h"
@@ -38,7 +39,8 @@ std::string EventLine(std::string_view text) {
 
 void AppendToLog(std::string_view path, std::string_view lines) {
   static std::set<std::string> reported;
-  Result<File> file = FileOpenShared(path, OpenMode::kAppend);
+  // A log that a trim holds is waited for, so that the line goes into the trimmed log.
+  Result<File> file = FileOpenPatiently(path, OpenMode::kAppend);
   const Status written = file ? file->Write(file->Length(), lines) : file.error();
   if (!written && reported.emplace(path).second) {
     ReportOnStandardError("Cannot write the log " + Describe(written.error()));

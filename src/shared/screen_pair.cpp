@@ -1,5 +1,7 @@
 #include "shared/screen_pair.h"
 
+#include "platform/signals.h"
+
 namespace kestov {
 
 Result<ScreenPair> ScreenPair::Create(std::string_view coloured_path, std::string_view plain_path) {
@@ -14,6 +16,8 @@ Status ScreenPair::Close() {
   // Neither takes the place of the old screen unless both were written whole.
   if (Status written = coloured_.Flush(); !written) return written;
   if (Status written = plain_.Flush(); !written) return written;
+  // A signal between the two would leave one screen new and the other old.
+  const TerminationHold hold;
   const Status coloured = coloured_.Close();
   const Status plain = plain_.Close();
   return coloured ? plain : coloured;

@@ -144,6 +144,28 @@ TEST_F(FileJobsTest, AnalysesTheAreasAgainstTheLimits) {
   EXPECT_THAT(Get("KESTOV/HrbScan.Rpt"), Not(HasSubstr("Download Efficiency")));
 }
 
+TEST_F(FileJobsTest, AFailedAnalysisLeavesBothReportsAndAHeldReportIsWaitedFor) {
+  Put("HRB/LIMITS.HRB", Bytes(128).Word(21, 10).Word(23, 10));
+  Put("HRB/USERS.BBS", Bytes(128).Word(88, 10));
+  Put("KESTOV/HrbScan.Rpt", "last\r\n");
+  Put("KESTOV/HrbScan.Bak", "the one before\r\n");
+  for (int run = 0; run < 2; ++run) {
+    const FileSizeLimit full_disk(200);
+    EXPECT_EQ(RunBatch("/SC"), Outcome::kFailed);
+  }
+  EXPECT_EQ(Get("KESTOV/HrbScan.Rpt"), "last\r\n");
+  EXPECT_EQ(Get("KESTOV/HrbScan.Bak"), "the one before\r\n");
+  EXPECT_THAT(DirNames("C:\\KESTOV", "HRBSCAN.*"), ElementsAre("HRBSCAN.BAK", "HRBSCAN.RPT"));
+
+  SharingWait::SetLength(std::chrono::seconds(5));
+  {
+    const BriefHold node("C:\\KESTOV\\HrbScan.Rpt", std::chrono::milliseconds(300));
+    EXPECT_EQ(RunBatch("/SC"), Outcome::kDone);
+  }
+  EXPECT_EQ(Get("KESTOV/HrbScan.Bak"), "last\r\n");
+  EXPECT_THAT(Get("KESTOV/HrbScan.Rpt"), HasSubstr("Filebase Analysis summary"));
+}
+
 TEST_F(FileJobsTest, TheCleanUpAsksOnlyAboutAreasWithoutAPath) {
   // Area 3 lives in path record 2, though record 3 is blank; area 2 names the blank one.
   Patch("HRB/FILES.HRB", [](Bytes& b) { b.Word(128 + 41, 3).Word(256 + 41, 2); });

@@ -1,4 +1,5 @@
 #include "file_board.h"
+#include "shared/log.h"
 
 namespace kestov {
 namespace {
@@ -16,6 +17,23 @@ TEST_F(LogJobsTest, TrimsTheSuiteLogAtTheFirstHeaderOfTheDaysKept) {
   EXPECT_THAT(Printed(),
               StartsWith("Trimming 10 lines in C:\\KESTOV\\KESTOV.LOG to 21 days or less..\n"
                          "■ TRIM: 10 lines read, 8 lines written\n"));
+}
+
+TEST_F(LogJobsTest, ALineLoggedWhileTheTrimHoldsTheLogWaitsForTheTrimmedLog) {
+  Put("KESTOV/KESTOV.LOG", "old\r\n");
+  SharingWait::SetLength(std::chrono::seconds(5));
+  const Suite suite = LoadedSuite();
+  {
+    const std::jthread trim([held = FileOpenShared(suite.log_path, OpenMode::kReplace)]() mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_TRUE(held && held->Write(0, "trimmed\r\n") && held->Close());
+    });
+    WriteLog(suite, "meanwhile");
+  }
+  EXPECT_EQ(Get("KESTOV/KESTOV.LOG"), "trimmed\r\n* 09:05  meanwhile\r\n");
+  // Appenders do not wait for each other.
+  const Result<File> first = FileOpenShared(suite.log_path, OpenMode::kAppend);
+  EXPECT_TRUE(first && FileOpenShared(suite.log_path, OpenMode::kAppend));
 }
 
 TEST_F(LogJobsTest, TrimsOnlyTheMailersLogsThatAreFreeAndDated) {

@@ -51,7 +51,8 @@ TEST_F(FileSystemTest, ALargeDirectoryFollowsOwnAndOthersChanges) {
 TEST_F(FileSystemTest, AWriterShutsOutOtherWritersButNoReader) {
   Put("KESTOV/HELD.DAT", "precious");
   const Result<File> holder = FileOpenShared("HELD.DAT", OpenMode::kUpdate);
-  for (const OpenMode mode : {OpenMode::kUpdate, OpenMode::kCreate, OpenMode::kReplace}) {
+  for (const OpenMode mode :
+       {OpenMode::kUpdate, OpenMode::kCreate, OpenMode::kReplace, OpenMode::kAppend}) {
     EXPECT_EQ(FileOpenShared("HELD.DAT", mode).code(), kSharingConflict);
   }
   EXPECT_EQ(FileDelete("HELD.DAT").code(), kSharingConflict);
@@ -86,6 +87,32 @@ TEST_F(FileSystemTest, AReplacementKeepsNameAndPermissionsOrLeavesNoTrace) {
   EXPECT_EQ(FileCount(R"(\D)"), 2);
 }
 
+TEST_F(FileSystemTest, AReplacementThatKeepsThePreviousFileChangesNothingUntilItIsWhole) {
+  Put("d/Rep.Txt", "old");
+  Put("d/Rep.Bak", "older");
+  const auto open = [](OpenMode mode) {
+    Result<File> file = FileOpenKeepingPrevious(R"(\D\REP.TXT)", R"(\D\REP.BAK)", mode);
+    EXPECT_TRUE(!file || file->Write(0, "new"));
+    return file;
+  };
+  ASSERT_TRUE(open(OpenMode::kRemake));  // Dropped before it is whole.
+  EXPECT_EQ(Get("d/Rep.Txt"), "old");
+  EXPECT_EQ(Get("d/Rep.Bak"), "older");
+  {
+    const Result<File> node = FileOpenShared(R"(\D\REP.BAK)", OpenMode::kUpdate);
+    EXPECT_EQ(open(OpenMode::kRemake).code(), kSharingConflict);
+  }
+  for (const OpenMode mode : {OpenMode::kRemake, OpenMode::kReplace}) {
+    ASSERT_TRUE(open(mode)->Close());
+    EXPECT_EQ(Get("d/Rep.Txt"), "new");
+    EXPECT_EQ(Get("d/Rep.Bak"), mode == OpenMode::kRemake ? "old" : "new");
+  }
+  // With no file to keep, no older copy may pass for it.
+  Remove("d/Rep.Txt");
+  ASSERT_TRUE(open(OpenMode::kRemake)->Close());
+  EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("REP.TXT"));
+}
+
 TEST_F(FileSystemTest, WorkFilesLeftByAKillAreTakenOverButNoOtherFile) {
   Put("d/List.txt", "old");
   Put("d/List.$$$", "left by a kill");
@@ -114,6 +141,26 @@ TEST_F(FileSystemTest, ATerminationSignalRemovesTheWorkFilesInProgress) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_EQ(Get("d/Cut.txt"), "old");
   EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("CUT.TXT"));
+}
+
+TEST_F(FileSystemTest, ATerminationSignalInAHoldActsWhenTheHoldEnds) {
+  Put("d/Held.txt", "old");
+  if (fork() == 0) {
+    InstallSignalHandlers();
+    Result<File> work = FileOpenShared(R"(\D\HELD.TXT)", OpenMode::kRemake);
+    {
+      const TerminationHold hold;
+      raise(SIGTERM);
+      std::ignore = FileReplace(R"(\D\AFTER.TXT)", "in the hold");
+    }
+    _exit(1);
+  }
+  int status = 0;
+  wait(&status);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(Get("d/AFTER.TXT"), "in the hold");
+  EXPECT_EQ(Get("d/Held.txt"), "old");
+  EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("AFTER.TXT", "HELD.TXT"));
 }
 
 TEST_F(FileSystemTest, CopyAndRenameLoseNothing) {

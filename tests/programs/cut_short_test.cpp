@@ -47,6 +47,11 @@ const Job kJobs[] = {
      "HRB/MESSAGES.HRB"},
     {"NewsPurgeAndLogTrim", "KSTVMISC /PU /TR", {.file_areas = 4, .files = 20, .users = 20}},
     {"FilesBbs", "KSTVMISC /FB", {.file_areas = 30, .files = 2500, .users = 20}},
+    // The report before is there, so that a run cut short could lose it.
+    {"FileAnalysis",
+     "KSTVMISC /SC",
+     {.file_areas = 300, .files = 600, .users = 2000},
+     "KSTVMISC /SC /NOSUM"},
     {"History", "KSTVHIST", {.files = 200, .message_areas = 800, .users = 200}},
     {"ForcedHistory", "KSTVHIST /F", {.files = 200, .message_areas = 800, .users = 200}},
     {"DoorAdd", "KSTVDOOR /A=Moria", {.file_areas = 2, .files = 10, .users = 10}},

@@ -62,19 +62,13 @@ Status AnalyseAreas(const JobRequest& request, FileBaseAnalysis& analysis) {
   return {};
 }
 
-Status KeepPreviousReport() {
-  Status deleted = FileDeleteIfPresent(kPreviousReportFile);
-  if (!deleted || !FileExists(kReportFile)) return deleted;
-  return FileRename(kReportFile, kPreviousReportFile);
-}
-
 Status MakeReport(const JobRequest& request) {
   FileBaseAnalysis analysis;
   Status status = AnalyseLevels(request, analysis);
   if (status) status = AnalyseAreas(request, analysis);
-  if (status) status = KeepPreviousReport();
   if (!status) return status;
-  Result<TextWriter> report = TextWriter::Open(kReportFile);
+  // The report before stays the report until this one is whole, and then becomes the backup.
+  Result<TextWriter> report = TextWriter::OpenKeepingPrevious(kReportFile, kPreviousReportFile);
   if (!report) return report.error();
   WriteAnalysisReport(*report, request.suite, analysis,
                       request.HasOption("NOSUM") ? SpeedTables::kLeftOut : SpeedTables::kIncluded);

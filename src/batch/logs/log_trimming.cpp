@@ -40,11 +40,15 @@ std::optional<LogLines> LinesToKeep(const Suite& suite, LogLines lines, int date
   return kept;
 }
 
+Status WriteLines(TextWriter log, LogLines lines) {
+  for (const std::string& line : lines) log.Line(line);
+  return log.Close();
+}
+
 Status ReplaceLog(const std::string& path, LogLines lines) {
   Result<TextWriter> log = TextWriter::Open(path, OpenMode::kReplace);
   if (!log) return log.error();
-  for (const std::string& line : lines) log->Line(line);
-  return log->Close();
+  return WriteLines(*std::move(log), lines);
 }
 
 std::int64_t CountUnindented(LogLines lines) {
@@ -54,6 +58,21 @@ std::int64_t CountUnindented(LogLines lines) {
 
 std::string CountsLine(std::int64_t read, std::int64_t written) {
   return StatusText("TRIM: ", read, " lines read, ", written, " lines written");
+}
+
+/// Reads and trims the suite log while holding it, so that a line that a program logs meanwhile
+/// waits for the trimmed log instead of going into the old one; and so nothing is logged here.
+/// `kept` stays empty when the log is left as it is.
+Status TrimHeldLog(const Suite& suite, const std::string& path, std::vector<std::string>& lines,
+                   std::optional<LogLines>& kept) {
+  Result<TextWriter> log = TextWriter::Open(path, OpenMode::kReplace);
+  if (!log) return log.error();
+  lines = LoadTextFile(path).ValueOr({});
+  if (lines.empty()) return {};
+  PrintLine("Trimming ", std::ssize(lines), " lines in ", path, " to ", DaysKept(suite),
+            " days or less..");
+  kept = LinesToKeep(suite, lines, kSuiteDateColumn);
+  return kept ? WriteLines(*std::move(log), *kept) : Status();
 }
 
 Outcome LeaveUndatedLog(const Suite& suite, const std::string& path) {
@@ -90,16 +109,16 @@ Outcome TrimLog(const JobRequest& request) {
     return Outcome::kDone;
   }
   WriteLog(suite, suite.Text(msg::kTrimStarted));
-  const std::vector<std::string> lines = LoadTextFile(path).ValueOr({});
+  std::vector<std::string> lines;
+  std::optional<LogLines> kept;
+  if (const Status done = TrimHeldLog(suite, path, lines, kept); !done) {
+    return LogFailure(suite, done.error());
+  }
   if (lines.empty()) {
     WriteLog(suite, StatusText("TRIM: Error trimming ", path, " to 0 lines"));
     return Outcome::kFailed;
   }
-  PrintLine("Trimming ", std::ssize(lines), " lines in ", path, " to ", DaysKept(suite),
-            " days or less..");
-  const std::optional<LogLines> kept = LinesToKeep(suite, lines, kSuiteDateColumn);
   if (!kept) return LeaveUndatedLog(suite, path);
-  if (const Status done = ReplaceLog(path, *kept); !done) return LogFailure(suite, done.error());
 
   constexpr int kClosingLines = 2;  // The two below go into the trimmed log as well.
   WriteLog(suite, CountsLine(std::ssize(lines), CountUnindented(*kept) + kClosingLines),
