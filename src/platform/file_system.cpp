@@ -58,6 +58,11 @@ NativeInfo InfoOf(int descriptor) {
   return info;
 }
 
+/// True when both describe one file.
+bool SameFile(const NativeInfo& one, const NativeInfo& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 Result<NativeInfo> InfoOf(std::string_view path) {
   const Result<std::string> native = NativePath(path);
   if (!native) return native.error();
@@ -152,8 +157,7 @@ Result<File> File::OpenNative(const std::string& native, std::string_view path, 
     if (!ShareWithAppenders(descriptor)) return SystemError(EBUSY, path);
     // A file that another writer replaced meanwhile is to be opened again, by its name.
     NativeInfo named{};
-    if (stat(native.c_str(), &named) != 0 || named.st_ino != info.st_ino ||
-        named.st_dev != info.st_dev) {
+    if (stat(native.c_str(), &named) != 0 || !SameFile(named, info)) {
       return SystemError(EBUSY, path);
     }
   } else if (locks && !DenyWriting(descriptor)) {
@@ -228,10 +232,7 @@ Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_vi
   if (!file) return SystemError(EEXIST, path);
   // Once held, it must still be the file of that name and not one removed meanwhile.
   const NativeInfo held = InfoOf(file->descriptor_);
-  if (!IsPlainFile(work_file, named) || named.st_ino != held.st_ino ||
-      named.st_dev != held.st_dev) {
-    return SystemError(EEXIST, path);
-  }
+  if (!IsPlainFile(work_file, named) || !SameFile(named, held)) return SystemError(EEXIST, path);
   if (ftruncate(file->descriptor_, 0) != 0) return SystemError(errno, path);
   return file;
 }
@@ -244,9 +245,7 @@ Status File::KeepPreviousAs(std::string_view previous) {
   if (!older && older.code() != DosErrorCode::kFileNotFound) return older.error();
   if (older) {
     const NativeInfo info = InfoOf(older->descriptor_);
-    const NativeInfo old_info = InfoOf(held_target_);
-    const bool is_old_file =
-        held_target_ >= 0 && info.st_ino == old_info.st_ino && info.st_dev == old_info.st_dev;
+    const bool is_old_file = held_target_ >= 0 && SameFile(info, InfoOf(held_target_));
     if (!S_ISREG(info.st_mode) || is_old_file) return SystemError(EACCES, previous);
     if (held_previous_ >= 0) close(held_previous_);
     held_previous_ = std::exchange(older->descriptor_, -1);
@@ -438,7 +437,7 @@ bool FileIsNamedOtherwise(std::string_view path) {
 bool IsSameFile(std::string_view one, std::string_view other) {
   const Result<NativeInfo> first = InfoOf(one);
   const Result<NativeInfo> second = InfoOf(other);
-  return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+  return first && second && SameFile(*first, *second);
 }
 
 Status FileDelete(std::string_view path) {

@@ -144,6 +144,7 @@ class StandardTerminal : public Terminal {
     EnterKeyMode();
     if (input_.empty()) Receive(0);
     if (notice_) input_.clear();
+    if (input_.empty()) return false;
     const std::optional<DecodedKey> next = DecodeKey(input_);
     if (!next || next->key != key) return false;
     input_.erase(0, next->length);

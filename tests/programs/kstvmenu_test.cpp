@@ -20,6 +20,13 @@ TEST_F(KstvmenuProgramTest, SetUpNeedsNoTerminal) {
   EXPECT_FALSE(Exists("KESTOV/KESTOV.NOW"));
 }
 
+// The text editor looks whether the same arrow key is waiting behind the one it moves by.
+TEST_F(KstvmenuProgramTest, AnArrowInTheTextEditorWithNothingBehindItIsOneStep) {
+  const ProgramRun run = Run("KSTVMENU", "\x1B[B\x1B[B\r\x1B[B");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(Exists("KESTOV/KESTOV.NOT"));
+}
+
 TEST_F(KstvmenuProgramTest, HandsOverWithTheItemsCodeAndKeepsTheLockButForHostTools) {
   PutScript("KESTOV/KESTOV2", "test -e KESTOV.NOW && rm KESTOV.NOW && echo locked; exit 42");
   const std::string before = Get("KESTOV/KESTOV.CFG");

@@ -92,10 +92,10 @@ TEST_F(UserUpgradeProgramTest, AJournalThatDoesNotFitTheUserFilesChangesNothing)
     const Files before = Snapshot();
     const ProgramRun run = Run("KSTVMISC /US");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("? The user files do not fit their upgrade journal, and no "
-                                      "user was upgraded: C:\\HRB\\UPGRADE.JNL\n? Delete it"));
+    EXPECT_THAT(run.output, HasSubstr("? The upgrade journal does not fit the user files: "
+                                      "C:\\HRB\\UPGRADE.JNL\n? No user was upgraded."));
     EXPECT_THAT(Differences(before, Snapshot()), IsEmpty());
-    EXPECT_THAT(Get("KESTOV/KESTOV.LOG"), HasSubstr("no user was upgraded"));
+    EXPECT_THAT(Get("KESTOV/KESTOV.LOG"), HasSubstr("No user was upgraded"));
     EXPECT_FALSE(Exists("KESTOV/KESTOV.NOW"));
   }
   // Once the sysop has deleted it, a new pass begins; there was work for it all along.
