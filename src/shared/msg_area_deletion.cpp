@@ -53,9 +53,12 @@ struct OpenMessageBase {
 /// What one line of the list comes to.
 struct Verdict {
   std::string line;
-  int areas_with_messages = 0;
+  bool holds_messages = false;
   int area_to_remove = 0;  ///< 0 for none.
   bool not_found = false;
+  /// When the line names more than one area: their numbers. A line cannot tell them apart, so
+  /// none of them is removed.
+  std::vector<int> several = {};
 };
 
 /// An empty line would match every local area, for those have no tag.
@@ -63,13 +66,15 @@ bool NamesATag(std::string_view line) {
   return !line.empty() && line.front() != ' ' && line.front() != ';';
 }
 
-/// The areas by their tags in upper case. Areas that share a tag are in the order of their numbers.
+/// The areas by their tags in upper case, as they were when the run began.
 struct AreaTags {
   std::multimap<std::string, int> areas;
-  /// The printable forms of the tags that hold control characters. The list holds a tag only in
-  /// its printable form, and such a line stands for an area that no line can name: it names none,
-  /// even when it is also another area's tag.
-  std::set<std::string> unlisted;
+  /// The areas whose tags hold control characters, by the printable forms of those tags. The list
+  /// holds a tag only in its printable form, so such a line may stand for the area as well as for
+  /// any area whose own tag it is; on its own it names none, since it is not the area's tag.
+  std::multimap<std::string, int> printable;
+  /// Found by no later line.
+  std::set<int> removed;
 };
 
 AreaTags IndexTags(const OpenMessageBase& base, int max_areas) {
@@ -78,32 +83,40 @@ AreaTags IndexTags(const OpenMessageBase& base, int max_areas) {
   for (int number = 1; number <= std::min(max_areas, areas.Count()); ++number) {
     const std::string tag = StrUpperCase(areas[number - 1].echo_tag.text());
     if (std::string printable = PrintableText(tag); printable != tag) {
-      tags.unlisted.insert(std::move(printable));
+      tags.printable.emplace(std::move(printable), number);
     }
     tags.areas.emplace(tag, number);
   }
   return tags;
 }
 
-/// A line takes the first empty area of its tag, which later lines then no longer find.
+/// A line takes the area of its tag when that area is empty and the only one that the line could
+/// stand for. Which areas it could stand for is judged on the message base as the list found it,
+/// so that a line that named several areas does not come to name one as others go.
 Verdict Judge(const std::string& line, AreaTags& tags, const OpenMessageBase& base) {
   Verdict verdict{line};
   if (!NamesATag(line)) return verdict;
   const std::string tag = StrUpperCase(line);
-  if (tags.unlisted.contains(tag)) {
-    verdict.not_found = true;
+  std::vector<int> named;
+  for (const auto* index : {&tags.areas, &tags.printable}) {
+    const auto [first, last] = index->equal_range(tag);
+    for (auto match = first; match != last; ++match) named.push_back(match->second);
+  }
+  if (named.size() > 1) {
+    std::ranges::sort(named);
+    verdict.several = std::move(named);
     return verdict;
   }
-  const auto [first, last] = tags.areas.equal_range(tag);
-  verdict.not_found = first == last;
-  for (auto match = first; match != last; ++match) {
-    if (Must(base.counts.Read(match->second), At(62)) == 0) {
-      verdict.area_to_remove = match->second;
-      tags.areas.erase(match);
-      break;
-    }
-    ++verdict.areas_with_messages;
+  const auto match = tags.areas.find(tag);
+  verdict.not_found = match == tags.areas.end() || tags.removed.contains(match->second);
+  if (verdict.not_found) return verdict;
+  const int number = match->second;
+  if (Must(base.counts.Read(number), At(62)) != 0) {
+    verdict.holds_messages = true;
+    return verdict;
   }
+  verdict.area_to_remove = number;
+  tags.removed.insert(number);
   return verdict;
 }
 
@@ -198,10 +211,16 @@ std::vector<std::string> CarryOut(const Suite& suite, const std::vector<Verdict>
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
     const Verdict& verdict = verdicts[i];
     WriteLog(suite, StatusText("Processing ", verdict.line), Echo::kYes);
-    for (int area = 0; area < verdict.areas_with_messages; ++area, ++not_empty) {
+    if (verdict.holds_messages) {
       WriteLog(suite, suite.Text(msg::kDeletionNotEmpty));
+      ++not_empty;
     }
     if (verdict.not_found) WriteLog(suite, suite.Text(msg::kDeletionNotFound));
+    if (!verdict.several.empty()) {
+      std::string numbers;
+      for (const int area : verdict.several) numbers += Concat(numbers.empty() ? " " : ", ", area);
+      WriteLog(suite, Concat(suite.Text(msg::kDeletionSeveralAreas), numbers));
+    }
     const int number = verdict.area_to_remove;
     if (number == 0) continue;
     if (files[i].failure) {

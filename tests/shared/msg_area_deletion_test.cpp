@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kAreas = 150;
 
-/// Every byte that does not matter is "U". Area 1 is local; 2 and 7 share a tag, and 2 has
-/// messages.
+/// Every byte that does not matter is "U". Area 1 is local, area 2 has messages, and area 7's tag
+/// is in mixed case.
 class MsgAreaDeletionTest : public BoardTest {
  protected:
   MsgAreaDeletionTest() {
     std::string areas;
     for (int n = 1; n <= kAreas; ++n) {
-      const std::string tag = n == 1 ? "" : n == 2 || n == 7 ? "Twin" : Concat("TAG", n);
+      const std::string tag = n == 1 ? "" : n == 7 ? "Rail" : Concat("TAG", n);
       areas += Bytes(272, 'U').Counted(0, Concat("Area ", n)).Counted(31, tag).str();
     }
     Put("HRB/MESSAGES.HRB", areas);
@@ -86,13 +86,13 @@ class MsgAreaDeletionTest : public BoardTest {
 
 TEST_F(MsgAreaDeletionTest, ChangesExactlyWhatBelongsToTheRemovedAreas) {
   const auto expected = AfterRemoving(HostFiles(), {7, 150});
-  EXPECT_EQ(Delete("twin\r\nTAG150\nTAG150\r\n"), Outcome::kDone);
+  EXPECT_EQ(Delete("rail\r\nTAG2\r\nTAG150\nTAG150\r\n"), Outcome::kDone);
   EXPECT_TRUE(HostFiles() == expected);
 
   const std::vector<std::string> report = Lines("KESTOV/MSGAREAS.DEL");
   EXPECT_THAT(
       std::vector(report.begin() + 4, report.end()),
-      ElementsAre(" ", " Twin" + Blanks(43) + "Area 7", " TAG150" + Blanks(41) + "Area 150"));
+      ElementsAre(" ", " Rail" + Blanks(43) + "Area 7", " TAG150" + Blanks(41) + "Area 150"));
   EXPECT_THAT(Log(), HasSubstr("  2 message areas removed♪◙"
                                "* 09:05  1 message areas not removed because not empty♪◙"
                                "* 09:05  1 message areas not found in message base♪◙"));
@@ -103,16 +103,16 @@ TEST_F(MsgAreaDeletionTest, AnAreaWhoseFilesAreHeldStaysWholeAndListedForTheNext
   const auto after_first_run = AfterRemoving(HostFiles(), {150});
   std::optional<Result<File>> node(
       FileOpenShared("C:\\HRB\\MSGBASE\\AREA1\\MH00007.BBS", OpenMode::kUpdate));
-  EXPECT_EQ(Delete("twin\r\nTAG150\r\n"), Outcome::kFailed);
+  EXPECT_EQ(Delete("rail\r\nTAG150\r\n"), Outcome::kFailed);
   EXPECT_THAT(Log(), HasSubstr("MH00007.BBS: Sharing conflict"));
   EXPECT_TRUE(HostFiles() == after_first_run);
-  EXPECT_EQ(Get("KESTOV/MSGDEL.TXT"), "twin\r\n");
+  EXPECT_EQ(Get("KESTOV/MSGDEL.TXT"), "rail\r\n");
 
   node.reset();
   EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, "C:\\HRB\\MSGBASE\\"), Outcome::kDone);
   EXPECT_TRUE(HostFiles() == AfterRemoving(after_first_run, {7}));
   EXPECT_FALSE(Exists("KESTOV/MSGDEL.TXT"));
-  EXPECT_THAT(Lines("KESTOV/MSGAREAS.DEL").back(), " Twin" + Blanks(43) + "Area 7");
+  EXPECT_THAT(Lines("KESTOV/MSGAREAS.DEL").back(), " Rail" + Blanks(43) + "Area 7");
 }
 
 TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
@@ -122,18 +122,37 @@ TEST_F(MsgAreaDeletionTest, OnlyAWholeTagWithinTheMaximumRemovesAnArea) {
   EXPECT_THAT(Log(), HasSubstr("  3 message areas not found"));
 }
 
-TEST_F(MsgAreaDeletionTest, ALineThatATagWithControlCharactersBecameNamesNoArea) {
-  // The list gives area 5's tag, which another board sent, as "TAG 5": also area 6's own tag.
-  Patch("HRB/MESSAGES.HRB",
-        [](Bytes& b) { b.Counted(4 * 272 + 31, "Tag\a5").Counted(5 * 272 + 31, "TAG 5"); });
+TEST_F(MsgAreaDeletionTest, ALineThatCouldStandForSeveralAreasRemovesNone) {
+  // The list gives a tag with control characters, as another board may send one, in its printable
+  // form: here also another area's tag, or the form of a second such tag.
+  const struct {
+    const char* tag5;
+    const char* tag6;
+    const char* line;
+  } cases[] = {{"TAG5", "Tag5", "tag5"},
+               {"TAG5", "TAG5", "TAG5"},
+               {"Tag\a5", "TAG 5", "TAG 5"},
+               {"Tag\a5", "tag\t5", "Tag 5"}};
+  for (const auto& [tag5, tag6, line] : cases) {
+    Patch("HRB/MESSAGES.HRB",
+          [&](Bytes& b) { b.Counted(4 * 272 + 31, tag5).Counted(5 * 272 + 31, tag6); });
+    const auto before = HostFiles();
+    EXPECT_EQ(Delete(Concat(line, "\r\n")), Outcome::kDone);
+    EXPECT_TRUE(HostFiles() == before) << line;
+    EXPECT_THAT(Log(), HasSubstr(Concat("  Not removed: this echo tag names several areas: 5, 6♪◙",
+                                        "* 09:05  0 message areas removed♪◙",
+                                        "* 09:05  0 message areas not removed because not empty♪◙",
+                                        "* 09:05  0 message areas not found")))
+        << line;
+    Remove("KESTOV/KESTOV.LOG");
+  }
+  // Alone, the printable form names no area, and the tag as it is still names its own.
+  Patch("HRB/MESSAGES.HRB", [](Bytes& b) { b.Counted(4 * 272 + 31, "TAG5"); });
   const auto before = HostFiles();
-  EXPECT_EQ(Delete("TAG 5\r\n"), Outcome::kDone);
-  EXPECT_TRUE(HostFiles() == before);
+  EXPECT_EQ(Delete("TAG 5\r\ntag\t5\r\n"), Outcome::kDone);
   EXPECT_THAT(Log(), HasSubstr("  1 message areas not found"));
-  // The tag as it is still names its own area.
-  EXPECT_EQ(Delete("tag\a5\r\n"), Outcome::kDone);
-  EXPECT_TRUE(HostFiles() == AfterRemoving(before, {5}));
-  EXPECT_EQ(Lines("KESTOV/MSGAREAS.DEL").back(), " Tag 5" + Blanks(42) + "Area 5");
+  EXPECT_TRUE(HostFiles() == AfterRemoving(before, {6}));
+  EXPECT_EQ(Lines("KESTOV/MSGAREAS.DEL").back(), " tag 5" + Blanks(42) + "Area 6");
 }
 
 TEST_F(MsgAreaDeletionTest, AFailureBeforeTheIndexIsReplacedChangesNothingAndKeepsTheList) {
@@ -167,7 +186,7 @@ TEST_F(MsgAreaDeletionTest, WithoutAHostConfigurationStrayCountsAreNotBelieved) 
   for (const char* file : {"MSGCOUNT.BBS", "MSGEXPRT.BBS", "MSGREPLY.BBS"}) {
     Put(Concat("KESTOV/", file), Bytes(2 * kAreas));
   }
-  Put("KESTOV/MSGDEL.TXT", "TWIN\r\n");
+  Put("KESTOV/MSGDEL.TXT", "RAIL\r\n");
   const auto before = HostFiles();
   EXPECT_EQ(DeleteMsgAreas(LoadedSuite(), kAreas, ""), Outcome::kFailed);
   EXPECT_TRUE(HostFiles() == before);

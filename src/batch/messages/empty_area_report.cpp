@@ -66,7 +66,8 @@ void WriteDeletionList(const Suite& suite, const std::vector<EmptyArea>& picked)
     if (!StillExists(area)) continue;
     // One line for each tag, whatever it holds: a line break inside a tag would give the deletion
     // job a second line, and with it an area that nobody picked. The printable form of a tag that
-    // holds control characters is no tag of the area, and the deletion job lets it name none.
+    // holds control characters is no tag of the area, and the deletion job lets it name none; nor
+    // does it remove any area for a line that could stand for more than one.
     list.Line(PrintableText(area.record->echo_tag.text()));
     ++count;
   }
