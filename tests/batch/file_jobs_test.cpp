@@ -24,13 +24,27 @@ TEST_F(FileJobsTest, FilesBbsWrapsUnlessLongIsGiven) {
   EXPECT_THAT(Lines("PUB/GAMES/FILES.BBS"), ElementsAre(first, second + " a"));
 }
 
+TEST_F(FileJobsTest, AnAreaWhoseHeadersStayBusyKeepsItsOldListAndFailsTheJob) {
+  Put("HRB/FILES.HRB", Get("HRB/FILES.HRB") + Bytes(128).Counted(0, "Tools").Word(41, 4).str());
+  Put("HRB/FILEPATH.HRB",
+      Get("HRB/FILEPATH.HRB") + Bytes(256).Counted(0, "C:\\PUB\\TOOLS\\").str());
+  Put("PUB/TOOLS/FILES.BBS", "old\r\n");
+  AddFile(1, Header("A.ZIP"), "Text");
+  AddFile(4, Header("B.ZIP"), "More");
+  {
+    const Result<File> node = FileOpenShared("C:\\" + AreaFile("FLH", 1), OpenMode::kUpdate);
+    EXPECT_EQ(RunBatch("/FB"), Outcome::kFailed);
+  }
+  const std::string skipped =
+      "Unable to open the file headers 'C:\\HRB\\FILEBASE\\AREA1\\FLH00001.BBS' area skipped";
+  EXPECT_THAT(Printed(), HasSubstr("Games\n" + skipped + "\n"));
+  EXPECT_THAT(Log(), HasSubstr("  " + skipped));
+  EXPECT_EQ(Get("PUB/GAMES/FILES.BBS"), "old\r\n");
+  EXPECT_EQ(Get("PUB/TOOLS/FILES.BBS"), "B.ZIP        More\r\n");
+}
+
 TEST_F(FileJobsTest, AnOldFilesBbsStaysWhenTheNewOneCannotBeMade) {
   AddFile(1, Header("A.ZIP"), "Text");
-  {
-    const Result<File> held = FileOpenShared("C:\\" + AreaFile("FLH", 1), OpenMode::kUpdate);
-    EXPECT_EQ(RunBatch("/FB"), Outcome::kDone);
-    EXPECT_THAT(Log(), HasSubstr("FLH00001.BBS' area skipped"));
-  }
   Remove(AreaFile("FLT", 1));
   EXPECT_EQ(RunBatch("/FB"), Outcome::kDone);
   Put(AreaFile("FLT", 1), "Te");

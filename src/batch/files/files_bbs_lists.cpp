@@ -66,8 +66,11 @@ Outcome WriteList(const Suite& suite, const FileArea& area, const Records<HostFi
   return Outcome::kDone;
 }
 
-/// Holding the header file keeps other writers off the area until its list is done.
-std::optional<RecordFile<HostFileHeader>> HoldHeaders(const Suite& suite, const FileArea& area) {
+/// Holding the header file keeps other writers off the area until its list is done. Nothing when
+/// the area is passed over. A header file that cannot be opened, as when another writer holds it
+/// past the wait, costs the area its new list: that is shown, and fails the job.
+std::optional<RecordFile<HostFileHeader>> HoldHeaders(const Suite& suite, const FileArea& area,
+                                                      Outcome& outcome) {
   const std::string path = area.HeaderPath();
   if (!FileExists(path)) {
     WriteLog(suite,
@@ -76,7 +79,9 @@ std::optional<RecordFile<HostFileHeader>> HoldHeaders(const Suite& suite, const 
   }
   auto file = RecordFile<HostFileHeader>::Open(path, OpenMode::kUpdate);
   if (!file) {
-    WriteLog(suite, Concat(suite.Text(msg::kHeaderNotOpened), " '", path, "' area skipped"));
+    WriteLog(suite, Concat(suite.Text(msg::kHeaderNotOpened), " '", path, "' area skipped"),
+             Echo::kYes);
+    outcome = Outcome::kFailed;
     return std::nullopt;
   }
   if (file->Count() == 0) WriteLog(suite, Concat(suite.Text(msg::kHeaderEmpty), ' ', path));
@@ -103,7 +108,7 @@ Outcome WriteFilesBbs(const JobRequest& request) {
     }
     PrintLine(StatusText("Processing area ", StrFormatNumber(area.number, "##### "),
                          area.record.name.text()));
-    const auto headers = HoldHeaders(suite, area);
+    const auto headers = HoldHeaders(suite, area, outcome);
     if (!headers) continue;
     if (counts) Show(kFileCount, StrFormatNumber(counts->OrEmpty(area.number), "#####"));
     if (!FileExists(area.TextPath())) continue;
