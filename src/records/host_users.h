@@ -103,9 +103,12 @@ static_assert(sizeof(HostUserExtRecord) == 320 && offsetof(HostUserExtRecord, fi
               offsetof(HostUserExtRecord, file_area) == 137 &&
               offsetof(HostUserExtRecord, message_area) == 188);
 
-/// The one record of UPGRADE.JNL: the user an upgrade pass has promoted last, and how. Written
-/// before that user's two records, so that a pass cut short between the two is finished by the
-/// next run, which then goes on after this user. An empty file: no one promoted yet.
+/// A record of UPGRADE.JNL, which holds two: first the user an upgrade pass has promoted last, and
+/// how; then the witness, a user that the pass promoted before, whose promotion must still show in
+/// the user files (all zero when there is none). Both are written in one go before the first
+/// user's two records, so that a pass cut short between the two is finished by the next run, which
+/// then goes on after this user. An empty file: no one promoted yet. A file of the first record
+/// alone comes from a pass that kept no witness.
 struct UpgradeJournalRecord {
   Long user;      ///< The record number in both user files.
   Long promoted;  ///< Users promoted so far, this one included.

@@ -157,8 +157,9 @@ TEST_F(UserUpgradeTest, AJournalsUserWhoseLevelHasChangedSinceIsLeftAndThePassGo
   EXPECT_EQ(Do(UpgradeUsers), Outcome::kDone);
   EXPECT_THAT((std::array{Level(1), Level(2), Level(3)}), ElementsAre(40, 20, 20));
   EXPECT_EQ(WordAt(Get("HRB/USERSEXT.BBS"), 60), 0);
+  // Ann, whom the journal counts, was not promoted after all.
   EXPECT_THAT(Logged(), IsSupersetOf({"■ User ANN has changed since, and was left as it is",
-                                      "■ 3 Users processed"}));
+                                      "■ 2 Users processed"}));
   EXPECT_FALSE(Exists("HRB/UPGRADE.JNL"));
 }
 

@@ -85,6 +85,11 @@ TEST_F(UserUpgradeProgramTest, AJournalThatDoesNotFitTheUserFilesChangesNothing)
       {"a name that no longer matches", journal(7, 1, Name(8))},
       {"more users promoted than reviewed", journal(7, 8, Name(7))},
       {"record 0", journal(0, 0, "")},
+      // The second record is the witness, a user promoted before the first.
+      {"a witness after the journal's user",
+       journal(7, 2, Name(7)).str() + journal(9, 1, Name(9)).str()},
+      {"a witness whose name no longer matches",
+       journal(7, 2, Name(7)).str() + journal(3, 1, Name(4)).str()},
   };
   for (const auto& trial : cases) {
     SCOPED_TRACE(trial.what);
@@ -103,6 +108,50 @@ TEST_F(UserUpgradeProgramTest, AJournalThatDoesNotFitTheUserFilesChangesNothing)
   Remove(kJournal);
   EXPECT_EQ(Run("KSTVMISC /US").status, 0);
   EXPECT_NE(Levels(), levels);
+}
+
+// The backups put back after a pass was cut short hold every user as before the pass. The next run
+// either finds that the journal no longer fits, or it is one that named the pass's first promotion;
+// either way, the users end as one uninterrupted pass leaves them.
+TEST_F(UserUpgradeProgramTest, AfterAPutBackOfACutShortPassNoDueUserIsSkipped) {
+  const Files before = Snapshot();
+  const CutRun whole = RunCut("KSTVMISC /US");
+  ASSERT_EQ(whole.status, 0) << whole.output;
+  const std::vector<int> levels = Levels();
+  const std::vector<int> points = Points();
+  // The kills close in on the pass, which is a small part of the run.
+  std::int64_t early = 0;
+  std::int64_t late = whole.took.count();
+  int refused = 0;
+  std::mt19937 random(22);
+  for (int round = 0; round < 40 && !HasFailure() && refused < 3; ++round) {
+    Restore(before);
+    if (late - early < 2) std::tie(early, late) = std::pair(0, whole.took.count());
+    const std::chrono::microseconds moment(early + random() % (late - early));
+    std::ignore = RunCut("KSTVMISC /US", {.kill_after = moment, .file_size_limit = {}});
+    Remove("KESTOV/KESTOV.NOW");
+    if (!Exists(kJournal)) {
+      (Levels() == levels ? late : early) = moment.count();
+      continue;
+    }
+    SCOPED_TRACE(Concat("killed after ", moment.count(), " us"));
+    Put(kUsers, Get("HRB/Users.BAK"));
+    Put(kExtended, Get("HRB/UsersExt.BAK"));
+    const Files put_back = Snapshot();
+    ProgramRun run = Run("KSTVMISC /US");
+    if (run.status == 1) {
+      ++refused;
+      EXPECT_THAT(run.output, HasSubstr("? The upgrade journal does not fit the user files: "
+                                        "C:\\HRB\\UPGRADE.JNL\n? No user was upgraded."));
+      EXPECT_THAT(Differences(put_back, Snapshot()), IsEmpty());
+      Remove(kJournal);
+      run = Run("KSTVMISC /US");
+    }
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Levels(), levels);
+    EXPECT_EQ(Points(), points);
+  }
+  EXPECT_GT(refused, 0) << "no kill came after the pass's second promotion";
 }
 
 TEST_F(UserUpgradeProgramTest, ANodeThatTakesTheUserFilesTheOtherWayRoundIsWaitedOut) {

@@ -123,22 +123,34 @@ class UpgradePass {
     auto journal = RecordFile<UpgradeJournalRecord>::Open(journal_path, OpenMode::kUpdateOrCreate);
     if (!journal) return journal.error();
     journal_.emplace(*std::move(journal));
-    if (journal_->Length() != sizeof(UpgradeJournalRecord)) return {};
+    constexpr std::int64_t kRecord = sizeof(UpgradeJournalRecord);
+    const std::int64_t length = journal_->Length();
+    if (length != kRecord && length != 2 * kRecord) return {};
     Result<UpgradeJournalRecord> last = journal_->Read(1);
     if (!last) return last.error();
     last_ = *last;
+    if (length == 2 * kRecord) {
+      Result<UpgradeJournalRecord> witness = journal_->Read(2);
+      if (!witness) return witness.error();
+      if (witness->user != 0) witness_ = *witness;
+    }
     return {};
   }
 
   /// A journal can be finished only on the user files that it was kept for. Once they have been
-  /// put back from a backup or packed, the record that it names may hold another user, or none,
-  /// and a pass that went on after it would skip users that were never reviewed.
+  /// packed, the record that it names may hold another user, or none; once the backups have been
+  /// put back, the users before it stand as they were before the pass. Either way a pass that went
+  /// on after it would skip users that were never reviewed. The put-back shows in the witness,
+  /// whose promotion it undoes; with no witness, the pass had changed no one before the journal's
+  /// user, and the backups hold those users as the pass reviewed them. A journal of the first
+  /// record alone, kept by a pass that noted no witness, is finished on the name check.
   bool JournalFits() const {
     if (journal_->Length() == 0) return true;
-    if (!last_) return false;
-    const HostUserRecord* const user = users_as_read_.Find(last_->user);
-    return user != nullptr && user->name.text() == last_->name.text() && last_->promoted >= 1 &&
-           last_->promoted <= last_->user;
+    if (!last_ || !HoldsItsUser(*last_) || last_->promoted < 1 || last_->promoted > last_->user)
+      return false;
+    if (!witness_) return true;
+    return witness_->user < last_->user && witness_->promoted >= 1 &&
+           witness_->promoted < last_->promoted && HoldsItsUser(*witness_) && !Undone(*witness_);
   }
 
   Status Run() {
@@ -146,7 +158,6 @@ class UpgradePass {
     if (last_) {
       Log("Finishing the upgrade pass that was cut short after record ", last_->user);
       if (Status finished = Finish(*last_); !finished) return finished;
-      upgraded_ = last_->promoted;
       first = last_->user + 1;
     }
     for (int number = first; number <= users_as_read_.Count(); ++number) {
@@ -185,8 +196,35 @@ class UpgradePass {
     step.old_points = extended.file_points;
     if (promotion->bonus_points > 0) extended.file_points += promotion->bonus_points;
     step.new_points = extended.file_points;
-    if (Status noted = journal_->Write(1, step); !noted) return noted;
+    const UpgradeJournalRecord noted[] = {step, witness_.value_or(UpgradeJournalRecord{})};
+    if (Status written = journal_->WriteAll(noted); !written) return written;
     return Promote(step, user, extended_as_read);
+  }
+
+  bool HoldsItsUser(const UpgradeJournalRecord& step) const {
+    const HostUserRecord* const user = users_as_read_.Find(step.user);
+    return user != nullptr && user->name.text() == step.name.text();
+  }
+
+  /// Whether a field that the promotion changed holds its value from before it again.
+  bool Undone(const UpgradeJournalRecord& step) const {
+    const int level = users_as_read_[step.user - 1].level;
+    const int points = extended_as_read_[step.user - 1].file_points;
+    const int old_level = step.old_level;
+    const int old_points = step.old_points;
+    return (step.new_level != old_level && level == old_level) ||
+           (step.new_points != old_points && points == old_points);
+  }
+
+  /// The witness is the promotion that a put-back shows best: the latest that changed a level, or
+  /// while there is none, the latest that changed the file points, which the nodes change too.
+  void NoteWitness(const UpgradeJournalRecord& step) {
+    const auto changes_level = [](const UpgradeJournalRecord& promotion) {
+      return promotion.new_level != static_cast<int>(promotion.old_level);
+    };
+    const bool changes_points = step.new_points != static_cast<int>(step.old_points);
+    if (changes_level(step) || (changes_points && !(witness_ && changes_level(*witness_))))
+      witness_ = step;
   }
 
   /// Completes the promotion that the journal names, on the user that it names. A field that
@@ -198,6 +236,7 @@ class UpgradePass {
     const int level = user.level;
     if (level != step.old_level && level != step.new_level) {
       Log("User ", StrUpperCase(step.name.text()), " has changed since, and was left as it is");
+      upgraded_ = step.promoted - 1;
       return {};
     }
     const int points = extended.file_points;
@@ -206,7 +245,11 @@ class UpgradePass {
       rest.old_points = points;
       rest.new_points = points;
     }
-    if (level == step.new_level && points == rest.new_points) return {};
+    if (level == step.new_level && points == rest.new_points) {
+      upgraded_ = step.promoted;
+      NoteWitness(rest);
+      return {};
+    }
     return Promote(rest, user, extended);
   }
 
@@ -228,6 +271,7 @@ class UpgradePass {
       return change.status();
     }
     upgraded_ = step.promoted;
+    NoteWitness(step);
     Log("Upgraded ", StrUpperCase(step.name.text()), " from level ",
         static_cast<int>(step.old_level), " to level ", static_cast<int>(step.new_level));
     return {};
@@ -242,8 +286,9 @@ class UpgradePass {
   Records<HostUserRecord> users_as_read_;
   Records<HostUserExtRecord> extended_as_read_;
   std::optional<RecordFile<UpgradeJournalRecord>> journal_;
-  /// What the journal holds, when it holds one whole record.
+  /// What the journal holds, when it holds one or two whole records.
   std::optional<UpgradeJournalRecord> last_;
+  std::optional<UpgradeJournalRecord> witness_;
   int upgraded_ = 0;
 };
 
