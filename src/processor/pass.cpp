@@ -121,12 +121,15 @@ bool ProcessFileAreas(ProcessorRun& run) {
   const std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
   std::optional<HostPaths> paths;
   if (host_config) paths = Must(ReadHostPaths(*host_config), {Unit::kKestovc, 242, 244});
-  // Each report is written whole or not at all: a pass that cannot reach the areas or the screens
-  // leaves the last good ones as they are.
-  if (!run.Reaches(suite.config.screen_directory.text()) ||
-      (paths && !run.Reaches(paths->file_base))) {
-    return false;
-  }
+  // A pass that cannot reach the areas, the screens or the archives leaves the last good lists and
+  // reports as they are. Each drive that keeps one away is named.
+  const KestovConfig& config = suite.config;
+  std::vector<std::string> directories{config.screen_directory.text()};
+  if (config.archiver != 0) directories.push_back(config.archive_directory.text());
+  if (paths) directories.push_back(paths->file_base);
+  bool reached = true;
+  for (const std::string& directory : directories) reached = run.Reaches(directory) && reached;
+  if (!reached) return false;
 
   FileLists lists(run);
   RunFigures figures;

@@ -27,7 +27,8 @@ TEST_F(KestovProgramTest, ADriveLeftUnsetIsNamedWithTheVariableThatSetsIt) {
   const std::pair<std::string, std::string> cases[] = {
       {only_d + "KESTOV", "\n" + set_c + "\n"},
       {only_d + "KESTOV=C:\\KESTOV KSTVMENU", "environment variable\n" + set_c + "\n"},
-      {only_d + "KSTVMISC /FB", "(Invalid drive spec)\n■ " + set_c + "\n"},
+      // A job whose host directory is out of reach does not run, and no fatal report follows.
+      {only_d + "KSTVMISC /FB", "\n■ " + set_c + "\n"},
       // With no drive set, the directory started in is C:\ and holds no HRB\.
       {"env -u KESTOV_DRIVE_C KESTOV",
        "■ Unable to locate Harbex system directory C:\\HRB\\\nNo KESTOV_DRIVE_C is set, so C:\\ is "
