@@ -52,6 +52,9 @@ TEST_F(UnsetDriveTest, ANightThatMeetsOneFailsAndKeepsTheLastGoodOutputs) {
       {"screens",
        [this] { Configure([](Bytes& b) { b.Text(245, "D:\\KESTOV\\SCREENS\\", 45); }); },
        {{"KESTOV", 1}, {"KSTVMISC /PURGE /AGE", 1}}},
+      {"web pages",
+       [this] { Configure([](Bytes& b) { b.Text(2147, "D:\\KESTOV\\WEB\\", 45); }); },
+       {{"KSTVMISC /HT", 1}}},
   };
   const std::string logged = Concat("* 09:05  ", kSetD.substr(0, kSetD.size() - 1));
   const Files fresh = Snapshot();
