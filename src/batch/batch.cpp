@@ -1,5 +1,7 @@
 #include "batch/batch.h"
 
+#include <algorithm>
+
 #include "batch/command_line.h"
 #include "batch/credits.h"
 #include "batch/help_screen.h"
@@ -51,11 +53,23 @@ Outcome LoadHostConfig(JobRequest& request) {
   return Outcome::kDone;
 }
 
-/// A job runs even without the host's paths, but cannot then have seen the whole board.
+/// False when one of the host's directories that the job reads lies on a drive that has none.
+bool ReachesDirectories(const HostNeeds& needs, const JobRequest& request) {
+  return std::ranges::none_of(needs.directories, [&](std::string HostPaths::*directory) {
+    return directory != nullptr && OnUnsetDrive(request.suite, request.paths.*directory);
+  });
+}
+
+/// A job runs even without the host's paths, but cannot then have seen the whole board. One that
+/// the set-up keeps from the board does not run, so that its last good outputs stay.
 Outcome RunJob(const BatchSwitch& row, JobRequest& request) {
+  const Suite& suite = request.suite;
+  const bool needs_host = row.needs.constants || row.needs.paths;
+  if (needs_host && OnUnsetDrive(suite, suite.host_directory)) return Outcome::kFailed;
   Outcome outcome = Outcome::kDone;
-  if (row.needs.constants) request.host = LoadHostConstants(request.suite);
+  if (row.needs.constants) request.host = LoadHostConstants(suite);
   if (row.needs.paths) outcome |= LoadHostConfig(request);
+  if (!ReachesDirectories(row.needs, request)) return Outcome::kFailed;
   outcome |= row.job(request);
   return outcome;
 }

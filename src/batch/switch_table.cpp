@@ -21,8 +21,10 @@ namespace kestov {
 namespace {
 
 constexpr HostNeeds kConstants{.constants = true};
-constexpr HostNeeds kPaths{.paths = true};
-constexpr HostNeeds kConstantsAndPaths{.constants = true, .paths = true};
+constexpr HostNeeds kFileBase{true, true, {&HostPaths::file_base}};
+constexpr HostNeeds kFileBaseAndUsers{true, true, {&HostPaths::file_base, &HostPaths::users}};
+constexpr HostNeeds kMessageBase{true, true, {&HostPaths::messages}};
+constexpr HostNeeds kUsers{false, true, {&HostPaths::users}};
 
 /// For a word that only begins like a function.
 Outcome DoNothing(const JobRequest& /*request*/) { return Outcome::kDone; }
@@ -40,20 +42,20 @@ Outcome DeleteListedMsgAreas(const JobRequest& request) {
 constexpr BatchSwitch kSwitches[] = {
     {"TR", TrimLog, kConstants},
     {"FBC", DoNothing, kConstants},
-    {"FB", WriteFilesBbs, kConstantsAndPaths},
-    {"HT", MakeHtmlPages, kConstantsAndPaths},
+    {"FB", WriteFilesBbs, kFileBase},
+    {"HT", MakeHtmlPages, kFileBase},
     {"IN", SayNoLongerSupported},
-    {"CL", CleanFileBase, kConstantsAndPaths},
-    {"SC", AnalyseFileBase, kConstantsAndPaths},
-    {"U=", ListUserUploads, kConstantsAndPaths},
-    {"AG", MakeAgeGraph, kPaths},
+    {"CL", CleanFileBase, kFileBase},
+    {"SC", AnalyseFileBase, kFileBaseAndUsers},
+    {"U=", ListUserUploads, kFileBase},
+    {"AG", MakeAgeGraph, kUsers},
     {"STR", TrimMailerLogs},
-    {"ST", MakeUserStats, kPaths},
-    {"POI", MakePointsList, kPaths},
+    {"ST", MakeUserStats, kUsers},
+    {"POI", MakePointsList, kUsers},
     {"PO", PostScheduledMessages, kConstants},
     {"DO", MakeDoorGraph},
-    {"US??D", DumpUsers, kPaths},
-    {"US", UpgradeUsers, kPaths},
+    {"US??D", DumpUsers, kUsers},
+    {"US", UpgradeUsers, kUsers},
     {"DI", WriteDirsList},
     {"NOS", DoNothing},
     {"NO", NotifyUsers},
@@ -66,7 +68,7 @@ constexpr BatchSwitch kSwitches[] = {
     {"EC", WriteEchoTags},
     {"MS", DumpMsgAreas},
     {"MB", ReportMsgBaseHistory, {}, "LIS"},
-    {"MB", DeleteListedMsgAreas, kConstantsAndPaths},
+    {"MB", DeleteListedMsgAreas, kMessageBase},
     {"FI", DumpFileAreas},
 };
 

@@ -1,6 +1,8 @@
 // Which job each of KSTVMISC's functions runs.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "batch/job.h"
@@ -11,6 +13,8 @@ namespace kestov {
 struct HostNeeds {
   bool constants = false;
   bool paths = false;
+  /// Those of the host's directories that the job reads; the rest are null.
+  std::array<std::string HostPaths::*, 2> directories = {};
 };
 
 struct BatchSwitch {

@@ -28,6 +28,8 @@ struct Drives {
   std::map<char, fs::path> roots;
   Location current;
   bool from_start_directory = false;
+  /// "KESTOV_DRIVE_C=/srv/bbs", as the environment held them before any was set for the children.
+  std::vector<std::string> given;
 };
 
 /// Where drives are nested, the innermost one holds the path.
@@ -53,6 +55,7 @@ Drives ReadDrives() {
     const char* value = std::getenv(variable(letter).c_str());
     if (value == nullptr || *value == '\0') continue;
     any_set = true;
+    drives.given.push_back(variable(letter) + '=' + value);
     const fs::path root = fs::canonical(value, error);
     if (!error && fs::is_directory(root, error)) drives.roots[letter] = root;
   }
@@ -121,6 +124,8 @@ std::optional<std::string> DriveRoot(char letter) {
 }
 
 bool DrivesFromStartDirectory() { return Mounted().from_start_directory; }
+
+const std::vector<std::string>& GivenDriveStrings() { return Mounted().given; }
 
 std::string DirCurrent() { return Spell(Mounted().current) + '\\'; }
 

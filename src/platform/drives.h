@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -25,6 +26,10 @@ std::optional<std::string> DriveRoot(char letter);
 
 /// True when no drive was set, so that C:\ is the directory in which the program started.
 bool DrivesFromStartDirectory();
+
+/// The drive variables that the program was started with, "KESTOV_DRIVE_C=/srv/bbs", in the order
+/// of their letters and in UTF-8: not those that it set itself so that its children see its drives.
+const std::vector<std::string>& GivenDriveStrings();
 
 /// The current drive and directory in upper case, ending in a backslash.
 std::string DirCurrent();

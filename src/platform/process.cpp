@@ -129,15 +129,12 @@ std::string EnvironmentValue(std::string_view name) {
 }
 
 std::vector<std::string> EnvironmentStrings() {
-  std::vector<std::string> names{"KESTOV", "HRB"};
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (DriveIsValid(letter)) names.push_back(std::string(kDriveVariablePrefix) + letter);
-  }
   std::vector<std::string> strings;
-  for (const std::string& name : names) {
+  for (const std::string_view name : {"KESTOV", "HRB"}) {
     const std::string value = EnvironmentValue(name);
     if (!value.empty()) strings.emplace_back(name).append("=").append(value);
   }
+  for (const std::string& string : GivenDriveStrings()) strings.push_back(FromUtf8(string));
   return strings;
 }
 

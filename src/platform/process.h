@@ -20,7 +20,8 @@ std::string CommandTail(int argc, const char* const* argv);
 
 /// Empty when the variable is unset.
 std::string EnvironmentValue(std::string_view name);
-/// NAME=value for KESTOV, HRB and the drives. Other variables may hold secrets, and are not shown.
+/// NAME=value for KESTOV, HRB and the drives, as the program was started with them. Other variables
+/// may hold secrets, and are not shown.
 std::vector<std::string> EnvironmentStrings();
 
 /// The running program's DOS path, or its native one when it lies in no drive.

@@ -1,7 +1,5 @@
 #include "processor/area_walk.h"
 
-#include <set>
-
 #include "platform/drives.h"
 #include "platform/process.h"
 #include "primitives/screen.h"
@@ -228,10 +226,10 @@ class AreaWalk {
   void CompareWithDisk(const FileArea& area, int records) {
     if (area.path.IsCdRom() && !run_.switches.count_cd_roms) return;
     const std::string directory = area.DownloadDirectory();
-    if (const char drive = DriveOf(directory); !DriveIsValid(drive)) {
+    if (!DriveIsValid(DriveOf(directory))) {
       // Every area on that drive would count nothing: once is enough to say what is missing. It is
       // said below the area's line, which is still being printed.
-      if (unset_drives_.insert(drive).second) drive_advice_ = DriveAdvice(directory);
+      unreached_directory_ = directory;
       return;
     }
     const int on_disk = FileCount(directory) - 1;  // One of them is FILES.BBS.
@@ -245,9 +243,7 @@ class AreaWalk {
     writers_.side_lists.EndArea(figures);
     if (listed) writers_.lists.WriteFooter(figures);
     EndAreaLine(figures.totals);
-    if (drive_advice_) {
-      WriteLog(run_.suite, StatusText(*std::exchange(drive_advice_, {})), Echo::kYes);
-    }
+    if (unreached_directory_) run_.Reaches(*std::exchange(unreached_directory_, {}));
     run_.DebugStatus("Area :", figures.area.HeaderPath(), " has", SignedText(figures.totals.files),
                      " files occupying", SignedText(figures.totals.kilobytes), " kbytes");
     run_figures_.totals += figures.totals;
@@ -260,8 +256,7 @@ class AreaWalk {
   const Writers& writers_;
   const std::string codes_;  ///< Empty when none are stripped.
   RunFigures run_figures_;
-  std::set<char> unset_drives_;  ///< Those already reported.
-  std::optional<std::string> drive_advice_;
+  std::optional<std::string> unreached_directory_;  ///< The area's, on a drive that has none.
 };
 
 }  // namespace

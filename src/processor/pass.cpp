@@ -58,9 +58,8 @@ void FillInDefaults(Suite& suite) {
   }
 }
 
-FileBase LoadFileBase(const ProcessorRun& run, const std::string& host_config) {
+FileBase LoadFileBase(const ProcessorRun& run, const HostPaths& paths) {
   const Suite& suite = run.suite;
-  const HostPaths paths = Must(ReadHostPaths(host_config), {Unit::kKestovc, 242, 244});
   run.WriteDebugLine(suite.Text(msg::kHostConfigRead));
   FileBase file_base(suite, paths.file_base, {Unit::kKestovc, 253}, {Unit::kKestovc, 260});
   run.WriteDebugLine(suite.Text(msg::kFileAreasOpened));
@@ -112,18 +111,31 @@ void StoreDateOfRun(ProcessorRun& run) {
 
 }  // namespace
 
-void ProcessFileAreas(ProcessorRun& run) {
+bool ProcessFileAreas(ProcessorRun& run) {
   Suite& suite = run.suite;
   DrawScreen(suite);
   const int max_areas = RequireSupportedHost(suite.host_directory, "1.48g0+").max_file_areas;
   OpenLogsAndMessages(run);
   FillInDefaults(suite);
 
+  const std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
+  std::optional<HostPaths> paths;
+  if (host_config) paths = Must(ReadHostPaths(*host_config), {Unit::kKestovc, 242, 244});
+  // A pass that cannot reach the areas, the screens or the archives leaves the last good lists and
+  // reports as they are. Each drive that keeps one away is named.
+  const KestovConfig& config = suite.config;
+  std::vector<std::string> directories{config.screen_directory.text()};
+  if (config.archiver != 0) directories.push_back(config.archive_directory.text());
+  if (paths) directories.push_back(paths->file_base);
+  bool reached = true;
+  for (const std::string& directory : directories) reached = run.Reaches(directory) && reached;
+  if (!reached) return false;
+
   FileLists lists(run);
   RunFigures figures;
-  if (const std::optional<std::string> host_config = FindHostConfig(suite.host_directory)) {
+  if (paths) {
     const int area_count = run.switches.first_areas_only ? kAreasWhenDebugging : max_areas;
-    figures = WalkFileBase(run, LoadFileBase(run, *host_config), area_count, lists);
+    figures = WalkFileBase(run, LoadFileBase(run, *paths), area_count, lists);
   } else {
     run.Fail(suite.Text(msg::kNoHostConfig));
   }
@@ -136,6 +148,7 @@ void ProcessFileAreas(ProcessorRun& run) {
   ArchiveLists(run, lists.finished());
   run.WriteDebugLine("Close files and clean up");
   StoreDateOfRun(run);
+  return true;
 }
 
 }  // namespace kestov

@@ -5,6 +5,7 @@
 
 namespace kestov {
 
-void ProcessFileAreas(ProcessorRun& run);
+/// False when it wrote nothing, since the set-up keeps the board out of its reach.
+bool ProcessFileAreas(ProcessorRun& run);
 
 }  // namespace kestov

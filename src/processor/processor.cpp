@@ -62,8 +62,7 @@ void Process(ProcessorRun& run) {
   const Switches& switches = run.switches;
   CheckScreenDirectory(run);
   if (switches.lists || switches.screens || switches.headers) {
-    ProcessFileAreas(run);
-    ReportDiskUsage(run);
+    if (ProcessFileAreas(run)) ReportDiskUsage(run);
   } else {
     PrintLine(StatusText("Nothing to do!"));
   }

@@ -23,4 +23,10 @@ bool ProcessorRun::Check(const Status& written) {
   return static_cast<bool>(written);
 }
 
+bool ProcessorRun::Reaches(std::string_view path) {
+  if (!OnUnsetDrive(suite, path)) return true;
+  outcome = Outcome::kFailed;
+  return false;
+}
+
 }  // namespace kestov

@@ -51,6 +51,8 @@ struct ProcessorRun {
   void Fail(std::string_view line);
   /// The same for a failed write. True when it succeeded.
   bool Check(const Status& written);
+  /// False, once the drive is named, when the path lies on a drive that has no directory.
+  bool Reaches(std::string_view path);
 
   std::string DebugLogPath() const { return suite.File("KESTOV.DBG"); }
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/console.h"
+#include "platform/drives.h"
 #include "primitives/files.h"
 #include "primitives/numbers.h"
 #include "primitives/screen.h"
@@ -21,8 +22,19 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
 
 Outcome LogFailure(const Suite& suite, const FileError& error) {
   WriteLog(suite, "? " + Describe(error), Echo::kYes);
+  if (OnUnsetDrive(suite, error.path)) return Outcome::kFailed;
   if (const auto advice = DriveAdvice(error.path)) WriteLog(suite, "? " + *advice, Echo::kYes);
   return Outcome::kFailed;
+}
+
+bool OnUnsetDrive(const Suite& suite, std::string_view path) {
+  static std::set<char> reported;
+  const char drive = DriveOf(path);
+  if (DriveIsValid(drive)) return false;
+  if (reported.insert(drive).second) {
+    WriteLog(suite, StatusText(DriveAdvice(path).value_or("")), Echo::kYes);
+  }
+  return true;
 }
 
 std::string RunHeaderLine(std::string_view title) {

@@ -30,6 +30,11 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo = Echo::kNo);
 /// Shows and logs a file error that does not end the program, and gives Outcome::kFailed.
 Outcome LogFailure(const Suite& suite, const FileError& error);
 
+/// True when the DOS path lies on a drive that has no directory: a fault of the set-up that no
+/// retry mends, and no missing file. The first time in the run that a drive is met, says on screen
+/// and in the log which variable to set. A job that needs such a path writes none of its outputs.
+bool OnUnsetDrive(const Suite& suite, std::string_view path);
+
 // The same lines, for another file of the log's form.
 std::string RunHeaderLine(std::string_view title);
 std::string EventLine(std::string_view text);

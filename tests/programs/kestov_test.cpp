@@ -27,7 +27,8 @@ TEST_F(KestovProgramTest, ADriveLeftUnsetIsNamedWithTheVariableThatSetsIt) {
   const std::pair<std::string, std::string> cases[] = {
       {only_d + "KESTOV", "\n" + set_c + "\n"},
       {only_d + "KESTOV=C:\\KESTOV KSTVMENU", "environment variable\n" + set_c + "\n"},
-      {only_d + "KSTVMISC /FB", "(Invalid drive spec)\n■ " + set_c + "\n"},
+      // A job whose host directory is out of reach does not run, and no fatal report follows.
+      {only_d + "KSTVMISC /FB", "\n■ " + set_c + "\n"},
       // With no drive set, the directory started in is C:\ and holds no HRB\.
       {"env -u KESTOV_DRIVE_C KESTOV",
        "■ Unable to locate Harbex system directory C:\\HRB\\\nNo KESTOV_DRIVE_C is set, so C:\\ is "
@@ -40,21 +41,30 @@ TEST_F(KestovProgramTest, ADriveLeftUnsetIsNamedWithTheVariableThatSetsIt) {
     EXPECT_THAT(run.output, HasSubstr(said)) << command;
     Remove("KESTOV/KESTOV.NOW");
   }
+  // The fatal report shows what the program was started with, not the drive that it set itself.
+  const ProgramRun fatal = Run("env -u KESTOV_DRIVE_C KESTOV= HRB='C:\\HRB' KSTVMISC /FB");
+  EXPECT_THAT(fatal.output, HasSubstr("■ Environment strings...\n  HRB=C:\\HRB\n\n"));
+  EXPECT_THAT(fatal.output, Not(HasSubstr("KESTOV_DRIVE_C=")));
+  Remove("KESTOV/KESTOV.NOW");
 
-  // The processor's areas on an unset drive: said once, in place of a count error for each.
+  // An area on an unset drive, as a CD-ROM's often is: said once, and the other areas go on.
   UseSampleBoard();
   Patch("HRB/FILEPATH.HRB", [](Bytes& b) {
     std::string bytes = b.str();
-    for (std::size_t at = 0; (at = bytes.find("C:\\FILES\\", at)) != std::string::npos;)
-      bytes[at++] = 'D';
+    bytes[bytes.find("C:\\FILES\\")] = 'D';
     b = Bytes(bytes);
   });
-  const ProgramRun run = Run("KESTOV nos");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.output, HasSubstr(" D/L\n■ Drive D: has no directory. Set KESTOV_DRIVE_D to"));
+  const std::string set_d = "Drive D: has no directory. Set KESTOV_DRIVE_D to the one that is D:\\";
+  for (const char* command : {"KESTOV nos", "KSTVMISC /FB"}) {
+    const ProgramRun run = Run(command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.output.find(set_d), run.output.rfind(set_d)) << command;
+    EXPECT_THAT(run.output, HasSubstr("■ " + set_d + "\n")) << command;
+  }
   const std::string log = Get("KESTOV/KESTOV.LOG");
   EXPECT_THAT(log, Not(HasSubstr("Count error")));
-  EXPECT_EQ(log.find("Drive D:"), log.rfind("Drive D:"));
+  EXPECT_THAT(log, HasSubstr("Wrote ")) << "the other areas' FILES.BBS";
+  EXPECT_THAT(Get("KESTOV/ALLFILES.LST"), Not(HasSubstr(" 0 files")));
 }
 
 }  // namespace

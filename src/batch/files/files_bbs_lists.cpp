@@ -108,6 +108,10 @@ Outcome WriteFilesBbs(const JobRequest& request) {
     }
     PrintLine(StatusText("Processing area ", StrFormatNumber(area.number, "##### "),
                          area.record.name.text()));
+    if (OnUnsetDrive(suite, FileListPath(area))) {
+      outcome = Outcome::kFailed;
+      continue;
+    }
     const auto headers = HoldHeaders(suite, area, outcome);
     if (!headers) continue;
     if (counts) Show(kFileCount, StrFormatNumber(counts->OrEmpty(area.number), "#####"));

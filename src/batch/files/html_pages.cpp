@@ -217,6 +217,8 @@ class SiteWriter {
 
 Outcome MakeHtmlPages(const JobRequest& request) {
   const Suite& suite = request.suite;
+  // Elsewhere the pages would land beside the programs, and the site would keep its old ones.
+  if (OnUnsetDrive(suite, suite.config.web.store_directory.text())) return Outcome::kFailed;
   const WebSite site(suite);
   LogSettings(suite, site, request.HasOption("FULL"));
   ScreenClear();

@@ -132,6 +132,7 @@ Outcome TrimMailerLogs(const JobRequest& request) {
   const int type = suite.config.mailer_type;
   if (type == 0 || type > std::ssize(kMailerPrefixes)) return Outcome::kDone;
   const std::string directory = WithBackslash(suite.config.mailer_log_directory.text());
+  if (OnUnsetDrive(suite, directory)) return Outcome::kFailed;
   if (!DirectoryExists(directory)) {
     PrintLine(StatusText("Path to mailer log file is invalid!"));
     return Outcome::kFailed;

@@ -29,6 +29,20 @@ void LogEnd(const Suite& suite, const HostVersion& host, const std::optional<Dat
   WriteLog(suite, StatusText("Message base history generation completed"), Echo::kYes);
 }
 
+/// False when the set-up keeps the message base or the user files out of reach, each drive named.
+/// The day then waits for a run that sees the whole board, as after any failed night.
+bool ReachesHostDirectories(const Suite& suite) {
+  const std::optional<std::string> host_config = FindHostConfig(suite.host_directory);
+  if (!host_config) return true;
+  const Result<HostPaths> paths = ReadHostPaths(*host_config);
+  if (!paths) return true;
+  bool reached = true;
+  for (const std::string& directory : {paths->messages, paths->users}) {
+    reached = !OnUnsetDrive(suite, directory) && reached;
+  }
+  return reached;
+}
+
 }  // namespace
 
 Outcome RunHistoryGenerator(const std::string& tail) {
@@ -44,6 +58,8 @@ Outcome RunHistoryGenerator(const std::string& tail) {
     PrintLine(StatusText("Maintenance already run for today!"));
     return RebuildMonthIndex(suite, IndexRebuild::kWhenStale);
   }
+
+  if (!ReachesHostDirectories(suite)) return Outcome::kFailed;
 
   // Read once for the day's count and for following every area, however many were renumbered.
   const LoadedMsgAreas msg_areas = LoadMsgAreas(suite);
