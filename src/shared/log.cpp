@@ -28,10 +28,9 @@ Outcome LogFailure(const Suite& suite, const FileError& error) {
 }
 
 bool OnUnsetDrive(const Suite& suite, std::string_view path) {
-  static std::set<char> reported;
   const char drive = DriveOf(path);
   if (DriveIsValid(drive)) return false;
-  if (reported.insert(drive).second) {
+  if (suite.unset_drives_named.insert(drive).second) {
     WriteLog(suite, StatusText(DriveAdvice(path).value_or("")), Echo::kYes);
   }
   return true;

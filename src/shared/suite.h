@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct Suite {
   std::string log_path;
   KestovConfig config;
   Messages messages;
+  /// The drives without a directory that this run has already named, each once.
+  mutable std::set<char> unset_drives_named;
 
   std::string File(std::string_view name) const { return Concat(directory, name); }
   std::string HostFile(std::string_view name) const { return Concat(host_directory, name); }
