@@ -98,8 +98,9 @@ Outcome RunBatch(const std::string& tail) {
     ShowBatchHelp(suite);
     return Outcome::kDone;
   }
-  SessionLock lock = EnterSession(suite);
-  WriteLogHeader(suite, Concat(credit::kProgram, " [", suite.config.bbs_name.text(), ']'));
+  const std::string log_title = Concat(credit::kProgram, " [", suite.config.bbs_name.text(), ']');
+  SessionLock lock = EnterSession(suite, suite.directory, log_title);
+  WriteLogHeader(suite, log_title);
   WriteLog(suite, StatusText("Requesting ", ExeFullName(), ' ', tail));
   Outcome outcome = Outcome::kFailed;
   try {

@@ -2,6 +2,7 @@
 
 #include "menu/command_builder.h"
 #include "platform/process.h"
+#include "platform/signals.h"
 #include "primitives/keyboard.h"
 #include "primitives/screen.h"
 #include "shared/log.h"
@@ -46,7 +47,13 @@ void HandOver(MenuSession& session, CommandCode code, Statement on_open, Stateme
       on_open, on_write);
   if (IsHostTool(code)) session.ReleaseLock();
 
-  session.notice = NotStarted(ReplaceProgram(suite.Program("KESTOV2")));
+  {
+    // The lock that KESTOV2 takes over is noted there before a signal may end it; should the
+    // replacement fail, the signals come through here, where the lock is still noted.
+    std::optional<TerminationHold> hold;
+    if (session.lock) hold.emplace();
+    session.notice = NotStarted(ReplaceProgram(suite.Program("KESTOV2")));
+  }
   UpdateConfig(
       suite, [](KestovConfig& config) { config.command_code = CommandCode::kNone; }, on_open,
       on_write);

@@ -121,10 +121,12 @@ void WriteBytesAfterCutShort() {
 int holds = 0;
 sigset_t mask_before_holds;
 
+constexpr std::array kTerminationSignals{SIGINT, SIGHUP, SIGTERM, SIGQUIT};
+
 sigset_t TerminationSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  for (const int signal_number : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
+  for (const int signal_number : kTerminationSignals) {
     sigaddset(&signals, signal_number);
   }
   return signals;
@@ -211,6 +213,16 @@ TerminationHold::TerminationHold() {
 TerminationHold::~TerminationHold() {
   // A signal that came meanwhile is handled here, before the next step.
   if (--holds == 0) sigprocmask(SIG_SETMASK, &mask_before_holds, nullptr);
+}
+
+void LetTerminationSignalsThrough() {
+  if (holds > 0) {
+    for (const int signal_number : kTerminationSignals)
+      sigdelset(&mask_before_holds, signal_number);
+  } else {
+    const sigset_t signals = TerminationSignals();
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+  }
 }
 
 void EnterKeyMode() {

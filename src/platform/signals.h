@@ -56,6 +56,11 @@ class TerminationHold {
   TerminationHold& operator=(const TerminationHold&) = delete;
 };
 
+/// Lets through the termination signals that the program which replaced itself by this one held
+/// over the replacement, so that what it handed over is never left unnoted. Within a hold they
+/// wait until its end.
+void LetTerminationSignalsThrough();
+
 /// Names bytes, up to 16 of them, that are written at this offset of an existing file when the
 /// program is cut short, as its normal end would write them; an empty path for none.
 void WriteWhenCutShort(std::string_view path, std::int64_t offset, std::string_view bytes);

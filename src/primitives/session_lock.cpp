@@ -78,6 +78,9 @@ SessionLock::SessionLock(std::string path, std::optional<FileIdentity> identity)
 }
 
 std::optional<SessionLock> SessionLock::Take(std::string_view suite_directory) {
+  // From the moment the file is made until the signal step knows it, a signal waits, and then
+  // removes it. The lock that is returned is noted before the hold ends.
+  const TerminationHold hold;
   std::string path = Concat(suite_directory, kLockName);
   const Taking taking = TakeLock(path);
   if (taking.taken_by_another) return std::nullopt;
@@ -87,7 +90,10 @@ std::optional<SessionLock> SessionLock::Take(std::string_view suite_directory) {
 SessionLock SessionLock::Inherit(std::string_view suite_directory) {
   std::string path = Concat(suite_directory, kLockName);
   const Taking inherited = Made(FileIdentityOf(path));
-  return SessionLock(std::move(path), inherited.identity);
+  SessionLock lock(std::move(path), inherited.identity);
+  // The program that handed the lock over held the signals for it; now they may remove it.
+  LetTerminationSignalsThrough();
+  return lock;
 }
 
 bool SessionLock::IsStillHeld() const {
@@ -98,6 +104,8 @@ bool SessionLock::IsStillHeld() const {
 
 void SessionLock::Release() {
   if (path_.empty()) return;
+  // Once it is forgotten, a signal must not end the program before the file is gone.
+  const TerminationHold hold;
   HoldLockFile("", {});
   if (IsStillHeld()) std::ignore = FileDelete(path_);
   path_.clear();

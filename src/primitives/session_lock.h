@@ -18,7 +18,8 @@ class SessionLock {
  public:
   /// Nothing when another program holds the lock.
   static std::optional<SessionLock> Take(std::string_view suite_directory);
-  /// The lock that the program which this one replaced has left to it.
+  /// The lock that the program which this one replaced has left to it. That program held the
+  /// termination signals over the replacement; they come through once the lock is noted here.
   static SessionLock Inherit(std::string_view suite_directory);
 
   /// False once KESTOV.NOW has gone, or another program has made its own in its place.

@@ -31,7 +31,7 @@ void OpenLogsAndMessages(const ProcessorRun& run) {
     Must(FileOpenPatiently(suite.log_path, OpenMode::kAppend), {Unit::kKestovc, 98});
     run.WriteDebugLine("Log file '", suite.log_path, "' created");
   }
-  WriteLogHeader(suite, "KESTOV log v1.05");
+  WriteLogHeader(suite, kLogTitle);
 
   if (!FileExists(suite.File(kLanguageFile))) Refuse(StatusText("Language file missing!"));
   suite.messages.Open({Unit::kKestovc, 122});
@@ -114,7 +114,7 @@ void StoreDateOfRun(ProcessorRun& run) {
 bool ProcessFileAreas(ProcessorRun& run) {
   Suite& suite = run.suite;
   DrawScreen(suite);
-  const int max_areas = RequireSupportedHost(suite.host_directory, "1.48g0+").max_file_areas;
+  const int max_areas = RequireSupportedHost(suite, "1.48g0+", kLogTitle).max_file_areas;
   OpenLogsAndMessages(run);
   FillInDefaults(suite);
 

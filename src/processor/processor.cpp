@@ -98,8 +98,9 @@ Outcome RunProcessor(const std::string& tail) {
   std::optional<SessionLock> lock;
   try {
     run.emplace(ProcessorRun{LoadProcessorSuite(), Switches(tail)});
-    // Taken once the configuration names the log, in which a refusal is then noted.
-    lock = EnterSession(run->suite, directory);
+    // Taken once the configuration names the log, in which a refusal is then noted under the
+    // run's header.
+    lock = EnterSession(run->suite, directory, kLogTitle);
     Process(*run);
   } catch (const FatalFileError& fatal) {
     ReportFatalError(fatal, run ? &run->suite : nullptr);

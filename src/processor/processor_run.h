@@ -9,6 +9,9 @@
 
 namespace kestov {
 
+/// The run header with which each run begins the log, also over a refused start.
+inline constexpr std::string_view kLogTitle = "KESTOV log v1.05";
+
 /// Each is found anywhere in the command tail.
 struct Switches {
   explicit Switches(std::string_view tail)

@@ -1,6 +1,7 @@
 #include "shared/host.h"
 
 #include <array>
+#include <functional>
 
 #include "primitives/keyboard.h"
 #include "primitives/numbers.h"
@@ -8,6 +9,7 @@
 #include "records/record_file.h"
 #include "shared/fatal.h"
 #include "shared/log.h"
+#include "shared/suite.h"
 
 namespace kestov {
 namespace {
@@ -30,7 +32,12 @@ Result<HostVersion> ReadHostVersion(std::string_view host_directory) {
                      constants->max_message_areas};
 }
 
-HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version) {
+namespace {
+
+using RefusalLog = std::function<void(std::string_view)>;
+
+HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version,
+                                 const RefusalLog& log) {
   Result<HostVersion> read = ReadHostVersion(host_directory);
   const bool was_read = static_cast<bool>(read);
   const HostVersion host = std::move(read).ValueOr({});
@@ -38,16 +45,35 @@ HostVersion RequireSupportedHost(std::string_view host_directory, std::string_vi
     TonePlay(Tune::kRefused);
     // No version can be read from a directory that the drives do not reach.
     if (!was_read && DriveAdvice(host_directory)) {
-      Refuse(StatusText("Unable to locate Harbex system directory ", host_directory),
-             host_directory);
+      const std::string line =
+          StatusText("Unable to locate Harbex system directory ", host_directory);
+      log(line);
+      Refuse(line, host_directory);
     }
     if (const std::string constants = Concat(host_directory, kConstantsFile);
         !was_read && !FileExists(constants)) {
-      Refuse(StatusText("Unable to locate ", constants));
+      const std::string line = StatusText("Unable to locate ", constants);
+      log(line);
+      Refuse(line);
     }
-    Refuse(StatusText("KESTOV requires Harbex version ", least_version));
+    const std::string line = StatusText("KESTOV requires Harbex version ", least_version);
+    log(line);
+    Refuse(line);
   }
   return host;
+}
+
+}  // namespace
+
+HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version) {
+  return RequireSupportedHost(host_directory, least_version, [](std::string_view) {});
+}
+
+HostVersion RequireSupportedHost(const Suite& suite, std::string_view least_version,
+                                 std::string_view log_title) {
+  return RequireSupportedHost(
+      suite.host_directory, least_version,
+      [&suite, log_title](std::string_view refusal) { LogRefusal(suite, log_title, refusal); });
 }
 
 std::optional<std::string> FindHostConfig(std::string_view host_directory) {

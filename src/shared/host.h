@@ -21,8 +21,14 @@ struct HostVersion {
 /// From CONSTANT.HRB.
 Result<HostVersion> ReadHostVersion(std::string_view host_directory);
 
+struct Suite;
+
 /// The same, but refuses to go on with an older host. Each program has its own words for 1.48.
 HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version);
+/// For a program that begins its log with a run header of this title: a refusal is logged too,
+/// under that header.
+HostVersion RequireSupportedHost(const Suite& suite, std::string_view least_version,
+                                 std::string_view log_title);
 
 /// Each ends in a backslash or is empty.
 struct HostPaths {

@@ -20,6 +20,11 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
   if (echo == Echo::kYes) PrintLine(text);
 }
 
+void LogRefusal(const Suite& suite, std::string_view title, std::string_view text) {
+  WriteLogHeader(suite, title);
+  WriteLog(suite, text);
+}
+
 Outcome LogFailure(const Suite& suite, const FileError& error) {
   WriteLog(suite, "? " + Describe(error), Echo::kYes);
   if (OnUnsetDrive(suite, error.path)) return Outcome::kFailed;

@@ -76,10 +76,12 @@ Suite RequireSuite(Statement on_failure, MissingConfig wording = MissingConfig::
 // Each of these refuses to go on, saying why, when the condition does not hold.
 void RequireHostDirectory(const std::string& host_directory);
 void RequireLanguageFile(const Suite& suite);
-/// Takes the lock in the suite directory, or in `directory` where the program keeps it elsewhere.
-/// A refusal is logged too.
+/// Takes the lock in the suite directory. A refusal is logged too.
 SessionLock EnterSession(const Suite& suite);
-SessionLock EnterSession(const Suite& suite, std::string_view directory);
+/// The same in `directory`, where the program keeps it elsewhere, for a program that begins its
+/// log with a run header of this title: a refusal is logged under that header.
+SessionLock EnterSession(const Suite& suite, std::string_view directory,
+                         std::string_view log_title);
 
 /// Writes the whole record into the suite's KESTOV.CFG, waiting a while for another writer.
 void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,

@@ -47,8 +47,9 @@ bool ReachesHostDirectories(const Suite& suite) {
 
 Outcome RunHistoryGenerator(const std::string& tail) {
   const Suite suite = RequireSuite({Unit::kMiscops, 0}, MissingConfig::kOnTwoLines);
-  const HostVersion host = RequireSupportedHost(suite.host_directory, "1.48");
-  WriteLogHeader(suite, "KESTOV History generation v1.04");
+  constexpr std::string_view kLogTitle = "KESTOV History generation v1.04";
+  const HostVersion host = RequireSupportedHost(suite, "1.48", kLogTitle);
+  WriteLogHeader(suite, kLogTitle);
   RequireLanguageFile(suite);
   if (!FileExists(suite.HostFile(kMsgAreasFile))) {
     WriteLog(suite, suite.Text(msg::kNoMsgAreasFile), Echo::kYes);
