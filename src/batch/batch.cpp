@@ -99,6 +99,8 @@ Outcome RunBatch(const std::string& tail) {
     return Outcome::kDone;
   }
   const std::string log_title = Concat(credit::kProgram, " [", suite.config.bbs_name.text(), ']');
+  // Every job logs what it did: without the log, none runs.
+  if (OnUnsetDrive(suite, suite.log_path)) return Outcome::kFailed;
   SessionLock lock = EnterSession(suite, suite.directory, log_title);
   WriteLogHeader(suite, log_title);
   WriteLog(suite, StatusText("Requesting ", ExeFullName(), ' ', tail));

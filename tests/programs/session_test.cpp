@@ -1,5 +1,6 @@
 // The session lock and the configuration between programs that run side by side.
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -16,6 +17,12 @@ constexpr std::string_view kLog = "KESTOV/KESTOV.LOG";
 
 class SessionProgramTest : public BoardTest {
  protected:
+  /// The signal trials land a signal on one call through strace, which needs leave to trace.
+  static bool CanTrace() {
+    static const bool can = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+    return can;
+  }
+
   /// As another program that runs now would leave it.
   void PutOthersLock() const {
     Put(kLock, "another's");
@@ -112,6 +119,7 @@ TEST_F(SessionProgramTest, ARefusalForAnotherProgramsLockIsLoggedUnderItsOwnHead
 }
 
 TEST_F(SessionProgramTest, ATerminationSignalAtAnyStepOfTakingOrReleasingTheLockLeavesNone) {
+  if (!CanTrace()) GTEST_SKIP() << "strace cannot trace programs on this machine";
   const std::string lock = std::filesystem::weakly_canonical(Native(kLock)).string();
   const std::string trace = Native("lock.trace").string();
   // A run that does nothing but take the lock, begin its log and let the lock go. Leaks are not
@@ -149,6 +157,7 @@ TEST_F(SessionProgramTest, ATerminationSignalAtAnyStepOfTakingOrReleasingTheLock
 }
 
 TEST_F(SessionProgramTest, AHandOverCutShortWhileKestov2StartsLeavesNoLock) {
+  if (!CanTrace()) GTEST_SKIP() << "strace cannot trace programs on this machine";
   const std::string before = Get(kConfig);
   const Tmux tmux;
   // The signal comes with the replacement of the menu by KESTOV2.

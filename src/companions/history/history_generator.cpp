@@ -48,6 +48,8 @@ bool ReachesHostDirectories(const Suite& suite) {
 Outcome RunHistoryGenerator(const std::string& tail) {
   const Suite suite = RequireSuite({Unit::kMiscops, 0}, MissingConfig::kOnTwoLines);
   constexpr std::string_view kLogTitle = "KESTOV History generation v1.04";
+  // The day is recorded only where the log tells of it.
+  if (OnUnsetDrive(suite, suite.log_path)) return Outcome::kFailed;
   const HostVersion host = RequireSupportedHost(suite, "1.48", kLogTitle);
   WriteLogHeader(suite, kLogTitle);
   RequireLanguageFile(suite);
