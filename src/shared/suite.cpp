@@ -41,8 +41,12 @@ std::optional<Suite> LoadSuite(Statement on_failure) {
   if (!FileExists(path)) return std::nullopt;
   const KestovConfig config = Must(LoadRecord<KestovConfig>(path), on_failure);
   const std::string directory = FromEnvironmentOr(kSuiteVariable, config.suite_directory);
-  return Suite{directory, FromEnvironmentOr(kHostVariable, config.host_directory),
-               LogPath(config, directory), config, Messages(Concat(directory, kLanguageFile))};
+  return Suite{directory,
+               FromEnvironmentOr(kHostVariable, config.host_directory),
+               LogPath(config, directory),
+               config,
+               Messages(Concat(directory, kLanguageFile)),
+               {}};
 }
 
 bool ReloadFromSuiteDirectory(Suite& suite, Statement on_failure) {
