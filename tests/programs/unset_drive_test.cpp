@@ -41,6 +41,7 @@ TEST_F(UnsetDriveTest, ANightThatMeetsOneFailsAndKeepsTheLastGoodOutputs) {
     std::function<void()> move;
     /// Each with the status it ends with.
     std::vector<std::pair<const char*, int>> night;
+    bool in_log = true;  ///< False where the log itself is out of reach.
   } cases[] = {
       {"file base",
        host_directory(513),
@@ -55,10 +56,14 @@ TEST_F(UnsetDriveTest, ANightThatMeetsOneFailsAndKeepsTheLastGoodOutputs) {
       {"web pages",
        [this] { Configure([](Bytes& b) { b.Text(2147, "D:\\KESTOV\\WEB\\", 45); }); },
        {{"KSTVMISC /HT", 1}}},
+      {"log",
+       [this] { Configure([](Bytes& b) { b.Text(192, "D:\\LOGS\\", 45); }); },
+       {{"KSTVHIST /F", 1}, {"KSTVMISC /AGE /TRIM", 1}},
+       false},
   };
   const std::string logged = Concat("* 09:05  ", kSetD.substr(0, kSetD.size() - 1));
   const Files fresh = Snapshot();
-  for (const auto& [moved, move, night] : cases) {
+  for (const auto& [moved, move, night, in_log] : cases) {
     SCOPED_TRACE(moved);
     move();
     const Files before = Snapshot();
@@ -69,7 +74,9 @@ TEST_F(UnsetDriveTest, ANightThatMeetsOneFailsAndKeepsTheLastGoodOutputs) {
       EXPECT_EQ(run.output.find(kSetD), run.output.rfind(kSetD)) << command;
       EXPECT_EQ(Contains(run.output, kSetD), status == 1) << command << '\n' << run.output;
     }
-    EXPECT_THAT(Lines("KESTOV/KESTOV.LOG"), testing::Contains(logged));
+    if (in_log) {
+      EXPECT_THAT(Lines("KESTOV/KESTOV.LOG"), testing::Contains(logged));
+    }
     EXPECT_THAT(ChangedSince(before), IsEmpty()) << "the lists, pages, FILES.BBS and screens stay";
     Restore(fresh);
   }
