@@ -49,7 +49,8 @@ void IdentifyFiles(WebArea& area) {
 }  // namespace
 
 FilePageStore::FilePageStore(const WebSite& site) : site_(site) {
-  for (std::string& name : DirNames(site.store, "*")) on_disk_.insert(std::move(name));
+  for (std::string& name : DirNames(site.store, "*.HTM")) on_disk_.insert(std::move(name));
+  for (std::string& name : DirNames(site.store, WorkFileNameOf("*"))) left_over_.insert(name);
 }
 
 /// Empty when the file's name yields none that it may have.
@@ -118,7 +119,9 @@ void FilePageStore::NamePages(std::vector<WebArea>& areas) {
 
 bool FilePageStore::IsDue(const WebFile& file) const {
   // A replacement that a kill cut short is finished, and its work file taken over, by the next run.
-  if (on_disk_.contains(StrUpperCase(WorkFileNameOf(file.page)))) return true;
+  if (!left_over_.empty() && left_over_.contains(StrUpperCase(WorkFileNameOf(file.page)))) {
+    return true;
+  }
   const std::string mark = LastLineOf(file.page);
   // A page without a mark has been edited by the sysop, and stays.
   return mark.empty() ||

@@ -37,7 +37,8 @@ class FilePageStore {
   std::string TakeFreeName(const WebFile& file);
 
   const WebSite& site_;
-  std::unordered_set<std::string> on_disk_;  ///< Every file of the store, in upper case.
+  std::unordered_set<std::string> on_disk_;    ///< The pages, in upper case.
+  std::unordered_set<std::string> left_over_;  ///< Work files that a killed run left, likewise.
   std::unordered_set<std::string> taken_;
 };
 
