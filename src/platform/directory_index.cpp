@@ -93,8 +93,11 @@ std::optional<std::string> FindEntry(const std::string& directory, const std::st
   DropIndexIfStale(directory);
   if (Holds(directory, name)) return name;
   const std::string upper = StrUpperCase(name);
-  for (const std::string& spelling : {StrLowerCase(name), upper}) {
-    if (spelling != name && Holds(directory, spelling)) return spelling;
+  // Where the directory's index is at hand, it answers at once, also for a name that is missing.
+  if (!Indexes().contains(directory)) {
+    for (const std::string& spelling : {StrLowerCase(name), upper}) {
+      if (spelling != name && Holds(directory, spelling)) return spelling;
+    }
   }
   return FindInIndex(directory, upper);
 }

@@ -119,6 +119,7 @@ File& File::operator=(File&& other) noexcept {
   previous_ = std::move(other.previous_);
   held_previous_ = std::exchange(other.held_previous_, -1);
   work_slot_ = std::exchange(other.work_slot_, -1);
+  unnamed_ = std::exchange(other.unnamed_, false);
   synced_ = other.synced_;
   return *this;
 }
@@ -129,6 +130,7 @@ void File::Abandon() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
   if (held_target_ >= 0) close(std::exchange(held_target_, -1));
   if (held_previous_ >= 0) close(std::exchange(held_previous_, -1));
+  unnamed_ = false;
   if (work_file_.empty()) return;
   unlink(work_file_.c_str());
   ForgetWorkFile(std::exchange(work_slot_, -1));
@@ -186,6 +188,12 @@ Result<File> File::OpenBeside(const std::string& native, std::string_view path, 
   if (!old && old.code() != DosErrorCode::kFileNotFound) return old.error();
   // A device cannot be replaced, only written to.
   if (old && S_ISCHR(old->owner_.mode)) return old;
+  if (!old) {
+    if (Result<File> file = OpenUnnamed(target, path); file) {
+      file->synced_ = synced;
+      return file;
+    }
+  }
 
   // A work file is noted as soon as it is made, so that a signal cannot come between.
   const TerminationHold hold;
@@ -237,8 +245,53 @@ Result<File> File::TakeOverLeftover(const std::string& work_file, std::string_vi
   return file;
 }
 
+/// A new file is made without a name, and gets one only when it is whole, so that a kill leaves no
+/// trace of it and no work file. Fails where the file system cannot make such a file.
+Result<File> File::OpenUnnamed(const std::string& target, std::string_view path) {
+  // Where a file without a name cannot be given one, the work file is named from the start.
+  static const bool can_name = access("/proc/self/fd", X_OK) == 0;
+  if (!can_name) return SystemError(EOPNOTSUPP, path);
+  const std::string directory = fs::path(target).parent_path().string();
+  const int descriptor = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (descriptor < 0) return SystemError(errno, path);
+  File file(descriptor, path);
+  const NativeInfo info = InfoOf(descriptor);
+  file.owner_ = {info.st_mode, info.st_uid, info.st_gid};
+  file.target_ = target;
+  file.unnamed_ = true;
+  return file;
+}
+
+/// A file that took the name meanwhile is replaced as an old file is: the new one is then named as
+/// a work file first.
+Status File::LinkUnnamed() {
+  const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+  const auto link_as = [&](const std::string& name) {
+    return linkat(descriptor_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
+           (errno != EEXIST &&
+            linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0);
+  };
+  if (link_as(target_)) {
+    NoteEntryAdded(target_);
+    if (held_previous_ >= 0 && unlink(previous_.c_str()) == 0) NoteEntryRemoved(previous_);
+    return {};
+  }
+  if (errno != EEXIST) return SystemError(errno, path_);
+  const TerminationHold hold;
+  for (int attempt = 0;; ++attempt) {
+    const std::string work_file = WorkFileName(target_, attempt);
+    if (link_as(work_file)) {
+      work_file_ = work_file;
+      work_slot_ = NoteWorkFile(work_file);
+      NoteEntryAdded(work_file);
+      return TakePlaceOfTarget();
+    }
+    if (errno != EEXIST) return SystemError(errno, path_);
+  }
+}
+
 Status File::KeepPreviousAs(std::string_view previous) {
-  if (work_file_.empty()) return SystemError(EINVAL, path_);
+  if (work_file_.empty() && !unnamed_) return SystemError(EINVAL, path_);
   const Result<std::string> native = NativePath(previous);
   if (!native) return native.error();
   Result<File> older = OpenNative(*native, previous, OpenMode::kUpdate);
@@ -330,7 +383,7 @@ Status File::TakePlaceOfTarget() {
 }
 
 Status File::Close() {
-  Status status = work_file_.empty() ? Status() : TakePlaceOfTarget();
+  Status status = unnamed_ ? LinkUnnamed() : work_file_.empty() ? Status() : TakePlaceOfTarget();
   if (status && descriptor_ >= 0 && close(std::exchange(descriptor_, -1)) != 0) {
     status = SystemError(errno, path_);
   }
@@ -427,12 +480,21 @@ Result<std::int64_t> FileSizeByName(std::string_view path) {
   return std::int64_t{info->st_size};
 }
 
-bool FileIsNamedOtherwise(std::string_view path) {
+Status FileRespell(std::string_view path) {
   const Result<std::string> native = NativePath(path);
-  if (!native || !FileExists(path)) return false;
+  if (!native) return native.error();
   const std::string_view name = path.substr(path.find_last_of("\\/") + 1);
-  return fs::path(*native).filename() != ToUtf8(name);
+  const std::string spelt = (fs::path(*native).parent_path() / ToUtf8(name)).string();
+  // A missing name is spelt as given, and an existing one in its exact spelling wins.
+  if (spelt == *native) return {};
+  if (Result<std::string> unheld = PathOfUnheldFile(path); !unheld) return unheld.error();
+  if (rename(native->c_str(), spelt.c_str()) != 0) return SystemError(errno, path);
+  NoteEntryRemoved(*native);
+  NoteEntryAdded(spelt);
+  return {};
 }
+
+std::string WorkFileNameOf(std::string_view name) { return WorkFileName(std::string(name), 0); }
 
 bool IsSameFile(std::string_view one, std::string_view other) {
   const Result<NativeInfo> first = InfoOf(one);

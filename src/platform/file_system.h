@@ -84,6 +84,8 @@ class File {
                                  int more_flags = 0);
   static Result<File> OpenBeside(const std::string& native, std::string_view path, bool synced);
   static Result<File> TakeOverLeftover(const std::string& work_file, std::string_view path);
+  static Result<File> OpenUnnamed(const std::string& target, std::string_view path);
+  Status LinkUnnamed();
   Status TakePlaceOfTarget();
   Status TakePlaceKeepingPrevious(bool old_is_there);
   void Abandon();
@@ -98,6 +100,7 @@ class File {
   std::string previous_;    ///< Native path, when the old file is kept.
   int held_previous_ = -1;  ///< An older file of that name, held as the old file is.
   int work_slot_ = -1;      ///< Where the signal handlers find the work file.
+  bool unnamed_ = false;    ///< A new file, which has no name until it is whole.
   bool synced_ = false;
 };
 
@@ -108,8 +111,13 @@ bool FileExists(std::string_view path);
 Result<std::int64_t> FileSizeByName(std::string_view path);
 /// Of the file that the path leads to now.
 Result<FileIdentity> FileIdentityOf(std::string_view path);
-/// True when the file exists under a name that differs from the path's in case.
-bool FileIsNamedOtherwise(std::string_view path);
+/// A file that the path leads to under a name that differs in case takes the name as the path
+/// spells it, since a web server finds a page only by the name that the links spell. Nothing when
+/// the names agree or there is no file. Refused while a writer holds the file.
+Status FileRespell(std::string_view path);
+/// The work file in which a replacement of the named file is first written. One that is there
+/// while nobody writes the file was left by a replacement that a kill cut short.
+std::string WorkFileNameOf(std::string_view name);
 /// True when both paths lead to one file that exists.
 bool IsSameFile(std::string_view one, std::string_view other);
 

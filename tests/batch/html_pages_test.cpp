@@ -163,6 +163,19 @@ TEST_F(HtmlPagesTest, OnlyFullWritesAFilesPageAgain) {
   EXPECT_THAT(Get("WWW/b.htm"), HasSubstr("Generated"));
 }
 
+TEST_F(HtmlPagesTest, APageWhoseReplacementAKillCutShortIsReplacedByTheNextRun) {
+  AddFile(1, Header("A.ZIP"), "Before");
+  RunBatch("/HT");
+  std::filesystem::permissions(Native("WWW/a.htm"), std::filesystem::perms(0640));
+  Patch(AreaFile("FLT", 1), [](Bytes& b) { b.Text(0, "After!"); });
+  Put("WWW/a.$$$", "<HTML><HEAD>");
+  EXPECT_EQ(RunBatch("/HT"), Outcome::kDone);
+  EXPECT_THAT(Get("WWW/a.htm"), HasSubstr("After!"));
+  EXPECT_EQ(std::filesystem::status(Native("WWW/a.htm")).permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_FALSE(Exists("WWW/a.$$$"));
+}
+
 TEST_F(HtmlPagesTest, HoldsTheRangeAndThePlacesToWhatIsThere) {
   for (const int area : {1, 2, 3}) AddFile(area, Header("A.ZIP"), "");
   SetHostMaxima(3, 3);

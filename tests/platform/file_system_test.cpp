@@ -85,6 +85,21 @@ TEST_F(FileSystemTest, AReplacementKeepsNameAndPermissionsOrLeavesNoTrace) {
   EXPECT_EQ(fs::status(Native("d/Old.txt")).permissions(), fs::perms(0640));
   EXPECT_EQ(Get("d/Old.$$$"), "a bystander");
   EXPECT_EQ(FileCount(R"(\D)"), 2);
+
+  // Respelt, it is the same file under the name as given.
+  ASSERT_TRUE(FileRespell(R"(\D\OLD.TXT)"));
+  EXPECT_EQ(Get("d/OLD.TXT"), "remade");
+  EXPECT_EQ(fs::status(Native("d/OLD.TXT")).permissions(), fs::perms(0640));
+  EXPECT_FALSE(Exists("d/Old.txt"));
+
+  // A new file has no name until it is whole; one that took the name meanwhile is replaced.
+  Result<File> late = FileOpenShared(R"(\D\Late.txt)", OpenMode::kRemake);
+  ASSERT_TRUE(late && late->Write(0, "ours"));
+  EXPECT_EQ(FileCount(R"(\D)"), 2);
+  Put("d/Late.txt", "theirs");
+  ASSERT_TRUE(late->Close());
+  EXPECT_EQ(Get("d/Late.txt"), "ours");
+  EXPECT_THAT(DirNames(R"(\D)", "*"), ElementsAre("LATE.TXT", "OLD.$$$", "OLD.TXT"));
 }
 
 TEST_F(FileSystemTest, AReplacementThatKeepsThePreviousFileChangesNothingUntilItIsWhole) {

@@ -56,6 +56,12 @@ const Job kJobs[] = {
     {"ForcedHistory", "KSTVHIST /F", {.files = 200, .message_areas = 800, .users = 200}},
     {"DoorAdd", "KSTVDOOR /A=Moria", {.file_areas = 2, .files = 10, .users = 10}},
     {"Processor", "KESTOV", {.file_areas = 30, .files = 2500, .users = 100}},
+    // A page for each file: made anew, and with FULL made again over the pages already there.
+    {"HtmlPages", "KSTVMISC /HT", {.file_areas = 30, .files = 1500, .users = 20}},
+    {"HtmlPagesFull",
+     "KSTVMISC /HT /FULL",
+     {.file_areas = 30, .files = 1500, .users = 20},
+     "KSTVMISC /HT"},
     {"ConfigPatch", "FTPPATCH", {.file_areas = 300, .files = 300, .users = 10}},
 };
 

@@ -1,7 +1,6 @@
 #include "batch/files/file_page_store.h"
 
 #include <cctype>
-#include <tuple>
 #include <unordered_map>
 
 #include "batch/files/html_escape.h"
@@ -51,6 +50,7 @@ void IdentifyFiles(WebArea& area) {
 
 FilePageStore::FilePageStore(const WebSite& site) : site_(site) {
   for (std::string& name : DirNames(site.store, "*.HTM")) on_disk_.insert(std::move(name));
+  for (std::string& name : DirNames(site.store, WorkFileNameOf("*"))) left_over_.insert(name);
 }
 
 /// Empty when the file's name yields none that it may have.
@@ -118,29 +118,23 @@ void FilePageStore::NamePages(std::vector<WebArea>& areas) {
 }
 
 bool FilePageStore::IsDue(const WebFile& file) const {
+  // A replacement that a kill cut short is finished, and its work file taken over, by the next run.
+  if (!left_over_.empty() && left_over_.contains(StrUpperCase(WorkFileNameOf(file.page)))) {
+    return true;
+  }
   const std::string mark = LastLineOf(file.page);
   // A page without a mark has been edited by the sysop, and stays.
   return mark.empty() ||
          (mark.starts_with(kMarkStart) && mark != OwnerMark(file.page, file.identity));
 }
 
-/// Written in place, since a replacement beside would cost a large store much more: one small write
-/// is whole or missing, a page that a kill leaves empty is due again, and a failed one is removed.
 Status FilePageStore::Write(const WebFile& file, const std::string& content) const {
   const std::string path = site_.store + file.page;
-  // Written over, the old file would keep the case of its name.
-  if (Exists(file.page)) {
-    if (Status deleted = FileDeleteIfPresent(path); !deleted) return deleted;
-  }
-  Result<File> page = FileOpenShared(path, OpenMode::kCreate);
+  // A page that is not there yet needs no look-up of another spelling.
+  Result<TextWriter> page = Exists(file.page) ? OpenPage(path) : TextWriter::Open(path);
   if (!page) return page.error();
-  const Status written =
-      page->Write(0, Concat(content, OwnerMark(file.page, file.identity), kCrLf));
-  Status closed = page->Close();
-  if (written && closed) return {};
-  // The next run would take half a page for a whole one.
-  std::ignore = FileDelete(path);
-  return written ? closed : written;
+  page->WriteLines(Concat(content, OwnerMark(file.page, file.identity), kCrLf));
+  return page->Close();
 }
 
 Status FilePageStore::WithdrawHidden(const WebArea& area) const {

@@ -20,7 +20,8 @@ class FilePageStore {
   /// the page that it has; otherwise the first to want a plain name gets it.
   void NamePages(std::vector<WebArea>& areas);
 
-  /// True when the file's page is missing, was another file's, or is named in the other case.
+  /// True when the file's page is missing, was another file's, is named in the other case, or was
+  /// being replaced when a run was killed.
   bool IsDue(const WebFile& file) const;
   Status Write(const WebFile& file, const std::string& content) const;
   /// Deletes the pages that the area's private and deleted files had while they were public.
@@ -36,7 +37,8 @@ class FilePageStore {
   std::string TakeFreeName(const WebFile& file);
 
   const WebSite& site_;
-  std::unordered_set<std::string> on_disk_;  ///< In upper case.
+  std::unordered_set<std::string> on_disk_;    ///< The pages, in upper case.
+  std::unordered_set<std::string> left_over_;  ///< Work files that a killed run left, likewise.
   std::unordered_set<std::string> taken_;
 };
 

@@ -85,11 +85,8 @@ void KeepOldMenu(const Suite& suite, const WebSite& site) {
   }
 }
 
-/// Replaced, so that a failed run leaves the last good page. One whose name differs in case is
-/// deleted first, since the server finds the page by its name as the links spell it.
 TextWriter CreatePage(const std::string& path, Statement on_failure) {
-  if (FileIsNamedOtherwise(path)) Must(FileDelete(path), on_failure);
-  return Must(TextWriter::Open(path), on_failure);
+  return Must(OpenPage(path), on_failure);
 }
 
 void PrintAt(int column, Colour colour, std::string_view text) {

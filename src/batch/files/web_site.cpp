@@ -20,6 +20,11 @@ std::string StoreDirectory(const Suite& suite) {
 
 }  // namespace
 
+Result<TextWriter> OpenPage(const std::string& path) {
+  if (Status respelt = FileRespell(path); !respelt) return respelt.error();
+  return TextWriter::Open(path);
+}
+
 WebSite::WebSite(const Suite& suite)
     : page_per_file(suite.config.Has(AreaAndWeb::kPagePerFile)),
       upper_case(suite.config.Has(AreaAndWeb::kUpperCasePages)),

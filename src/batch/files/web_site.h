@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "primitives/text_writer.h"
 #include "shared/file_base.h"
 
 namespace kestov {
@@ -32,6 +33,10 @@ struct WebSite {
   std::string ftp_address;
   std::string menu_base;
 };
+
+/// Replaced, so that a run that fails or is killed leaves the last good page. One whose name
+/// differs in case first takes the name as the links spell it, as it is.
+Result<TextWriter> OpenPage(const std::string& path);
 
 struct WebFile {
   HostFileHeader header;
