@@ -30,6 +30,13 @@ struct Job {
   const char* overwritten = "";
 };
 
+// A page for each file: made anew, and with FULL made again over the pages already there.
+const Job kHtmlPages{"HtmlPages", "KSTVMISC /HT", {.file_areas = 30, .files = 1500, .users = 20}};
+const Job kHtmlPagesFull{"HtmlPagesFull",
+                         "KSTVMISC /HT /FULL",
+                         {.file_areas = 30, .files = 1500, .users = 20},
+                         "KSTVMISC /HT"};
+
 // Each board is large enough that most kills land while the job is writing.
 const Job kJobs[] = {
     {"UserUpgrade",
@@ -56,12 +63,8 @@ const Job kJobs[] = {
     {"ForcedHistory", "KSTVHIST /F", {.files = 200, .message_areas = 800, .users = 200}},
     {"DoorAdd", "KSTVDOOR /A=Moria", {.file_areas = 2, .files = 10, .users = 10}},
     {"Processor", "KESTOV", {.file_areas = 30, .files = 2500, .users = 100}},
-    // A page for each file: made anew, and with FULL made again over the pages already there.
-    {"HtmlPages", "KSTVMISC /HT", {.file_areas = 30, .files = 1500, .users = 20}},
-    {"HtmlPagesFull",
-     "KSTVMISC /HT /FULL",
-     {.file_areas = 30, .files = 1500, .users = 20},
-     "KSTVMISC /HT"},
+    kHtmlPages,
+    kHtmlPagesFull,
     {"ConfigPatch", "FTPPATCH", {.file_areas = 300, .files = 300, .users = 10}},
 };
 
@@ -186,6 +189,34 @@ TEST_P(CutShortTest, AFullDiskIsReportedLeavesEveryRecordOldOrNewAndTheNextRunFi
     ExpectOldOrNewThenFinished();
   });
 }
+
+/// A job that writes many small files, each in a moment: a kill at a random moment seldom lands
+/// inside one, so here it lands on one of its calls.
+class StruckCallTest : public CutShortTest {};
+
+TEST_P(StruckCallTest, AKillAtOneOfItsCallsLeavesEveryFileOldOrNewAndTheNextRunFinishes) {
+  if (!CanTrace()) GTEST_SKIP() << "strace cannot trace programs on this machine";
+  // Where a file is opened, made or deleted, and where it is written.
+  constexpr const char* kCalls[] = {"openat", "unlink", "pwrite64"};
+  ForEachRound([this, &kCalls] {
+    const char* call = kCalls[Below(std::ssize(kCalls))];
+    const std::int64_t when = 1 + Below(1500);
+    SCOPED_TRACE(Concat(job().command, " killed at ", call, ' ', when));
+    const CutRun cut = RunJob(
+        Concat(Traced(Concat("-o /dev/null -e inject=", call, ":signal=SIGKILL:when=", when)), ' ',
+               job().command));
+    EXPECT_THAT(cut.status, testing::AnyOf(0, 128 + SIGKILL)) << cut.output;
+    ExpectOldOrNewThenFinished();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Trial, StruckCallTest,
+                         testing::Combine(testing::Values(kHtmlPages, kHtmlPagesFull),
+                                          testing::Range(0, kShards)),
+                         [](const testing::TestParamInfo<StruckCallTest::ParamType>& trial) {
+                           return Concat(std::get<0>(trial.param).name, '_',
+                                         std::get<1>(trial.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Trial, CutShortTest,
                          testing::Combine(testing::ValuesIn(kJobs), testing::Range(0, kShards)),

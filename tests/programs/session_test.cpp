@@ -1,6 +1,5 @@
 // The session lock and the configuration between programs that run side by side.
 #include <csignal>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -17,12 +16,6 @@ constexpr std::string_view kLog = "KESTOV/KESTOV.LOG";
 
 class SessionProgramTest : public BoardTest {
  protected:
-  /// The signal trials land a signal on one call through strace, which needs leave to trace.
-  static bool CanTrace() {
-    static const bool can = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
-    return can;
-  }
-
   /// As another program that runs now would leave it.
   void PutOthersLock() const {
     Put(kLock, "another's");
@@ -122,11 +115,9 @@ TEST_F(SessionProgramTest, ATerminationSignalAtAnyStepOfTakingOrReleasingTheLock
   if (!CanTrace()) GTEST_SKIP() << "strace cannot trace programs on this machine";
   const std::string lock = std::filesystem::weakly_canonical(Native(kLock)).string();
   const std::string trace = Native("lock.trace").string();
-  // A run that does nothing but take the lock, begin its log and let the lock go. Leaks are not
-  // looked for in a traced program.
+  // A run that does nothing but take the lock, begin its log and let the lock go.
   const auto traced = [&](const std::string& options) {
-    return Run(Concat("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 strace -qq -f -P ", Quoted(lock),
-                      ' ', options, " KSTVMISC TR"));
+    return Run(Concat(Traced(Concat("-P ", Quoted(lock), ' ', options)), " KSTVMISC TR"));
   };
   ASSERT_EQ(traced("-o " + Quoted(trace)).status, 0);
 

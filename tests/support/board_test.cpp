@@ -245,12 +245,23 @@ ProgramRun BoardTest::Run(const std::string& command, const std::string& input) 
                       Quoted(command), " 2>&1"));
 }
 
+constexpr std::string_view kAsanOptions = "verify_asan_link_order=0:exitcode=99";
+
 std::string ProgramEnvironment() {
   // The clock stands still. File stamps and timeouts stay real.
-  return Concat("env PATH=", Quoted(SUITE_DIR), ":\"$PATH\"",
-                " ASAN_OPTIONS=verify_asan_link_order=0:exitcode=99 UBSAN_OPTIONS=exitcode=99",
-                " LD_LIBRARY_PATH=", Quoted(STILL_CLOCK_DIR),
+  return Concat("env PATH=", Quoted(SUITE_DIR), ":\"$PATH\" ASAN_OPTIONS=", kAsanOptions,
+                " UBSAN_OPTIONS=exitcode=99", " LD_LIBRARY_PATH=", Quoted(STILL_CLOCK_DIR),
                 " LD_PRELOAD=libstill_clock.so STILL_CLOCK=", FromLocalTime(Now()));
+}
+
+bool CanTrace() {
+  static const bool can = Shell("strace -qq -o /dev/null true 2>&1").status == 0;
+  return can;
+}
+
+std::string Traced(std::string_view options) {
+  // Leaks are not looked for in a traced program: the leak check cannot run under a tracer.
+  return Concat("ASAN_OPTIONS=", kAsanOptions, ":detect_leaks=0 strace -qq -f ", options);
 }
 
 ProgramRun Shell(const std::string& command) {

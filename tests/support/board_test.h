@@ -131,6 +131,10 @@ class BriefHold {
 std::string ProgramEnvironment();
 /// Runs a shell command.
 ProgramRun Shell(const std::string& command);
+/// Whether strace may trace the programs here, to land a signal on one of their calls. Where it
+/// may, Traced() gives the words that run a command under it, with these options.
+bool CanTrace();
+std::string Traced(std::string_view options);
 std::string Quoted(std::string_view word);
 
 }  // namespace kestov
