@@ -1,7 +1,6 @@
 #include "shared/host.h"
 
 #include <array>
-#include <functional>
 
 #include "primitives/keyboard.h"
 #include "primitives/numbers.h"
@@ -34,46 +33,47 @@ Result<HostVersion> ReadHostVersion(std::string_view host_directory) {
 
 namespace {
 
-using RefusalLog = std::function<void(std::string_view)>;
-
-HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version,
-                                 const RefusalLog& log) {
+/// Why the programs cannot work with the host, or nothing when they can.
+std::optional<std::string> Unsupported(std::string_view host_directory,
+                                       std::string_view least_version, HostVersion& host) {
   Result<HostVersion> read = ReadHostVersion(host_directory);
   const bool was_read = static_cast<bool>(read);
-  const HostVersion host = std::move(read).ValueOr({});
-  if (!host.IsSupported()) {
-    TonePlay(Tune::kRefused);
-    // No version can be read from a directory that the drives do not reach.
-    if (!was_read && DriveAdvice(host_directory)) {
-      const std::string line =
-          StatusText("Unable to locate Harbex system directory ", host_directory);
-      log(line);
-      Refuse(line, host_directory);
-    }
-    if (const std::string constants = Concat(host_directory, kConstantsFile);
-        !was_read && !FileExists(constants)) {
-      const std::string line = StatusText("Unable to locate ", constants);
-      log(line);
-      Refuse(line);
-    }
-    const std::string line = StatusText("KESTOV requires Harbex version ", least_version);
-    log(line);
-    Refuse(line);
+  host = std::move(read).ValueOr({});
+  if (host.IsSupported()) return std::nullopt;
+  // No version can be read from a directory that the drives do not reach.
+  if (!was_read && DriveAdvice(host_directory)) {
+    return StatusText("Unable to locate Harbex system directory ", host_directory);
   }
-  return host;
+  if (const std::string constants = Concat(host_directory, kConstantsFile);
+      !was_read && !FileExists(constants)) {
+    return StatusText("Unable to locate ", constants);
+  }
+  return StatusText("KESTOV requires Harbex version ", least_version);
+}
+
+[[noreturn]] void RefuseHost(std::string_view refusal, std::string_view host_directory) {
+  TonePlay(Tune::kRefused);
+  Refuse(refusal, host_directory);
 }
 
 }  // namespace
 
 HostVersion RequireSupportedHost(std::string_view host_directory, std::string_view least_version) {
-  return RequireSupportedHost(host_directory, least_version, [](std::string_view) {});
+  HostVersion host;
+  if (const auto refusal = Unsupported(host_directory, least_version, host)) {
+    RefuseHost(*refusal, host_directory);
+  }
+  return host;
 }
 
 HostVersion RequireSupportedHost(const Suite& suite, std::string_view least_version,
                                  std::string_view log_title) {
-  return RequireSupportedHost(
-      suite.host_directory, least_version,
-      [&suite, log_title](std::string_view refusal) { LogRefusal(suite, log_title, refusal); });
+  HostVersion host;
+  if (const auto refusal = Unsupported(suite.host_directory, least_version, host)) {
+    LogRefusal(suite, log_title, *refusal);
+    RefuseHost(*refusal, suite.host_directory);
+  }
+  return host;
 }
 
 std::optional<std::string> FindHostConfig(std::string_view host_directory) {

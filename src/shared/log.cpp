@@ -21,7 +21,7 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo) {
 }
 
 void LogRefusal(const Suite& suite, std::string_view title, std::string_view text) {
-  WriteLogHeader(suite, title);
+  if (!title.empty()) WriteLogHeader(suite, title);
   WriteLog(suite, text);
 }
 

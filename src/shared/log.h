@@ -29,6 +29,7 @@ void WriteLog(const Suite& suite, std::string_view text, Echo echo = Echo::kNo);
 
 /// For a start that is refused once the log's place is known: the run header with which the
 /// program begins its log, then the refusal, so that the log tells whose start it was and when.
+/// A program that begins its log with no header of its own gives an empty title.
 void LogRefusal(const Suite& suite, std::string_view title, std::string_view text);
 
 /// Shows and logs a file error that does not end the program, and gives Outcome::kFailed.

@@ -86,32 +86,18 @@ void RequireLanguageFile(const Suite& suite) {
   }
 }
 
-namespace {
+SessionLock EnterSession(const Suite& suite) { return EnterSession(suite, suite.directory, {}); }
 
-SessionLock TakeOrRefuse(std::string_view directory,
-                         const std::function<void(std::string_view)>& log) {
+SessionLock EnterSession(const Suite& suite, std::string_view directory,
+                         std::string_view log_title) {
   std::optional<SessionLock> lock = SessionLock::Take(directory);
   if (!lock) {
     constexpr std::string_view kRefusal = "KESTOV already in session";
-    log(kRefusal);
+    LogRefusal(suite, log_title, kRefusal);
     TonePlay(Tune::kRefused);
     Refuse(kRefusal);
   }
   return *std::move(lock);
-}
-
-}  // namespace
-
-SessionLock EnterSession(const Suite& suite) {
-  return TakeOrRefuse(suite.directory,
-                      [&suite](std::string_view refusal) { WriteLog(suite, refusal); });
-}
-
-SessionLock EnterSession(const Suite& suite, std::string_view directory,
-                         std::string_view log_title) {
-  return TakeOrRefuse(directory, [&suite, log_title](std::string_view refusal) {
-    LogRefusal(suite, log_title, refusal);
-  });
 }
 
 void SaveConfig(const Suite& suite, const KestovConfig& config, Statement on_open,

@@ -79,7 +79,8 @@ void RequireLanguageFile(const Suite& suite);
 /// Takes the lock in the suite directory. A refusal is logged too.
 SessionLock EnterSession(const Suite& suite);
 /// The same in `directory`, where the program keeps it elsewhere, for a program that begins its
-/// log with a run header of this title: a refusal is logged under that header.
+/// log with a run header of this title: a refusal is logged under that header, or under none when
+/// the title is empty.
 SessionLock EnterSession(const Suite& suite, std::string_view directory,
                          std::string_view log_title);
 

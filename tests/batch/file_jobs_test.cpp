@@ -35,10 +35,10 @@ TEST_F(FileJobsTest, AnAreaWhoseHeadersStayBusyKeepsItsOldListAndFailsTheJob) {
     const Result<File> node = FileOpenShared("C:\\" + AreaFile("FLH", 1), OpenMode::kUpdate);
     EXPECT_EQ(RunBatch("/FB"), Outcome::kFailed);
   }
-  const std::string skipped =
-      "Unable to open the file headers 'C:\\HRB\\FILEBASE\\AREA1\\FLH00001.BBS' area skipped";
-  EXPECT_THAT(Printed(), HasSubstr("Games\n" + skipped + "\n"));
-  EXPECT_THAT(Log(), HasSubstr("  " + skipped));
+  EXPECT_THAT(Printed(),
+              HasSubstr("Games\n■ Unable to open the file headers FLH00001.BBS, area skipped\n"));
+  EXPECT_THAT(Log(), HasSubstr("  Unable to open the file headers "
+                               "'C:\\HRB\\FILEBASE\\AREA1\\FLH00001.BBS' area skipped"));
   EXPECT_EQ(Get("PUB/GAMES/FILES.BBS"), "old\r\n");
   EXPECT_EQ(Get("PUB/TOOLS/FILES.BBS"), "B.ZIP        More\r\n");
 }

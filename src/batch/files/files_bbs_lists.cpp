@@ -79,8 +79,10 @@ std::optional<RecordFile<HostFileHeader>> HoldHeaders(const Suite& suite, const 
   }
   auto file = RecordFile<HostFileHeader>::Open(path, OpenMode::kUpdate);
   if (!file) {
-    WriteLog(suite, Concat(suite.Text(msg::kHeaderNotOpened), " '", path, "' area skipped"),
-             Echo::kYes);
+    WriteLog(suite, Concat(suite.Text(msg::kHeaderNotOpened), " '", path, "' area skipped"));
+    // Under the area's own line, and short enough for one row whatever the path.
+    PrintLine(
+        StatusText(suite.Text(msg::kHeaderNotOpened), ' ', FileNameOf(path), ", area skipped"));
     outcome = Outcome::kFailed;
     return std::nullopt;
   }
